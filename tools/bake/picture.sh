@@ -1,0 +1,26 @@
+#!/bin/sh
+# Bakes one SVG at twice the stage's size:  picture.sh assets/art/FOLDER/NAME.svg OUT.png
+# Beside the PNG goes OUT.views, a line "id x y width height" for each <view> of the sheet.
+set -eu
+source=$1
+out=$2
+folder=$(dirname "$source")
+
+# librsvg includes only what lies beside a file, so the picture is drawn in a scratch folder that
+# holds the shared kit and the libraries (_*.svg) of its own folder.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for library in "$folder"/../_*.svg "$folder"/_*.svg; do
+    [ ! -e "$library" ] || cp "$library" "$scratch"
+done
+cp "$source" "$scratch/picture.svg"
+
+# librsvg draws nothing for a reference to a missing id and does not say so.
+ids=$(cat "$scratch"/*.svg | grep -oE '\bid="[^"]+"' | cut -d'"' -f2)
+for id in $(grep -oE '(href="|url\()#[^")]+' "$source" | cut -d'#' -f2 | sort -u); do
+    echo "$ids" | grep -qxF "$id" || { echo "$source: nothing has the id \"$id\"" >&2; exit 1; }
+done
+
+mkdir -p "$(dirname "$out")"
+sed 's/<view /\n&/g' "$source" | sed -nE 's/^<view id="([^"]+)" +viewBox="([^"]+)".*/\1 \2/p' >"${out%.png}.views"
+rsvg-convert --zoom 2 --output "$out" "$scratch/picture.svg"
