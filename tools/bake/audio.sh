@@ -44,7 +44,7 @@ play_score() {
 
     # The empty command file keeps the developer's own fluidsynth settings out.
     fluidsynth -n -i -q -f /dev/null -r $rate -g 0.25 -C 0 -o synth.dynamic-sample-loading=1 \
-        -o synth.reverb.room-size=0.62 -o synth.reverb.damp=0.4 -o synth.reverb.width=0.9 -o synth.reverb.level=0.7 \
+        -o synth.reverb.room-size=0.7 -o synth.reverb.damp=0.4 -o synth.reverb.width=0.9 -o synth.reverb.level=0.7 \
         -T raw -O float -F "$scratch/score.f32" "$soundfont" "$scratch/score.mid" >"$scratch/synth.log" 2>&1 </dev/null ||
         fail "fluidsynth: $(tail -n 1 "$scratch/synth.log")"
     process -r $rate -c 2 "$scratch/score.f32" "$scratch/score.sox" highpass 35

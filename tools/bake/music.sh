@@ -8,7 +8,7 @@ out=$2
 . "$(dirname "$0")/audio.sh"
 
 loudness=-20 # dB RMS
-ceiling=-6   # dB; what lies above is left to the effects
+ceiling=-6   # dB, give or take the sharpest attacks; what lies above is left to the effects
 
 play_score
 
