@@ -1,0 +1,31 @@
+#include "common/rank.h"
+
+namespace kestrow {
+
+std::string rankText(Rank rank) {
+    return static_cast<char>('F' - static_cast<int>(rank)) + std::string(" Rank");
+}
+
+const RankStep& climb(std::span<const RankStep> ladder, double score) {
+    const RankStep* reached = &ladder.front();
+    for (const RankStep& step : ladder)
+        if (score >= step.atLeast)
+            reached = &step;
+    return *reached;
+}
+
+DiamondRise raiseDiamonds(GameState& state, int& entry, int earned) {
+    if (earned <= entry)
+        return {};
+    const DiamondRise rise{entry < 1 && earned >= 1, entry < 3 && earned >= 3};
+    state.TotalDiamonds += earned - std::max(entry, 0);
+    entry = earned;
+    return rise;
+}
+
+void payGold(GameState& state, int gold) {
+    state.TotalGold += gold;
+    state.counter(Award::GoldCollected) += gold;
+}
+
+} // namespace kestrow

@@ -1,0 +1,66 @@
+#include "platform/sdl/speakers.h"
+#include "platform/sdl/window.h"
+#include "shell/kestrow_main.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+using namespace kestrow;
+
+constexpr std::string_view Help = R"(Usage: kestrow [--debug] [--help]
+
+A western game of tactical battles and puzzles. Play it with the mouse or by touch;
+Escape is the back key. The save is in $XDG_DATA_HOME/kestrow (~/.local/share/kestrow).
+
+  --debug  write the debug console's lines to stderr
+  --help   show this text
+)";
+
+std::filesystem::path saveFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return std::filesystem::path(data) / "kestrow";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/kestrow";
+    throw std::runtime_error("nowhere to save: neither XDG_DATA_HOME nor HOME is set");
+}
+
+void play(bool debugging) {
+    const Assets assets(Assets::locate());
+    sdl::Window window(assets);
+    sdl::Speakers speakers;
+    KestrowMain game({.assets = assets,
+                      .device = window,
+                      .console = {std::cerr, debugging},
+                      .saveFolder = saveFolder(),
+                      .seed = std::random_device{}(),
+                      .speakers = speakers.output(),
+                      .addresses = {KESTROW_PROBE_URL, KESTROW_CROWDFUNDING_URL, KESTROW_SURVEY_URL}});
+    window.run(game);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Console console(std::cerr, false);
+    bool debugging = false;
+    for (const std::string& option : std::vector<std::string>(argv + 1, argv + argc)) {
+        if (option == "--help") {
+            std::cout << Help;
+            return 0;
+        }
+        if (option != "--debug") {
+            console.warn("unknown option " + option + " (try --help)");
+            return 2;
+        }
+        debugging = true;
+    }
+    try {
+        play(debugging);
+        return 0;
+    } catch (const std::exception& error) {
+        console.warn(error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/audio/audio_output.h"
+#include "platform/audio/vorbis_stream.h"
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace kestrow {
+
+// Mixes any number of tracks and effects. The sound device calls mix() from a thread of its own, the only
+// other thread in the game.
+class Mixer : public AudioOutput {
+public:
+    // An effect that has only just started is not started again: ten hits at once sound as one, not ten
+    // times as loud.
+    void playEffect(const std::filesystem::path& file) override;
+    std::unique_ptr<Voice> startTrack(const std::filesystem::path& file, double position, int loops,
+                                      double volume) override;
+
+    void mix(std::span<StereoSample> out);
+
+private:
+    class Track;
+    struct Effect {
+        const std::vector<StereoSample>* samples;
+        std::size_t played = 0;
+    };
+
+    void limit(std::span<StereoSample> out);
+
+    std::map<std::filesystem::path, std::vector<StereoSample>> loadedEffects;
+
+    std::mutex mutex; // Guards all below, and the tracks themselves.
+    std::vector<Track*> tracks;
+    std::vector<Effect> effects;
+    std::vector<StereoSample> scratch;
+    float gain = 1;
+};
+
+} // namespace kestrow

@@ -1,0 +1,156 @@
+#include "platform/sdl/window.h"
+
+#include "platform/time/clock.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace kestrow::sdl {
+namespace {
+
+using Time = std::chrono::steady_clock;
+
+constexpr auto FrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / FramesPerSecond;
+constexpr auto LoadingTimePerFrame = std::chrono::milliseconds(12);
+// A machine that draws slowly may run this many steps for one picture. Any more time that it owes is dropped.
+constexpr int MostStepsPerPaint = 4;
+constexpr double ShareOfDisplay = 0.9;
+
+SDL_Window* openWindow() {
+    SDL_Rect display{0, 0, StageWidth, StageHeight};
+    SDL_GetDisplayUsableBounds(0, &display);
+    double scale = ShareOfDisplay * std::min(1.0 * display.w / StageWidth, 1.0 * display.h / StageHeight);
+    // A whole or half multiple is sharpest.
+    if (scale > 1)
+        scale = std::floor(scale * 2) / 2;
+    return checked(SDL_CreateWindow("Kestrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    static_cast<int>(StageWidth * scale),
+                                    static_cast<int>(StageHeight * scale),
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                   "cannot open a window");
+}
+
+} // namespace
+
+Window::Video::Video() {
+    // Left to itself SDL would fall back to a driver that shows nothing.
+    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                            SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(hasDisplay ? std::string("cannot open the display: ") + SDL_GetError()
+                                            : "no display to open a window on");
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const Assets& assets)
+    : window(openWindow()),
+      renderer(checked(
+          SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC),
+          "cannot draw in the window")),
+      painter(renderer.get(), assets) {
+    SDL_SetWindowMinimumSize(window.get(), StageWidth / 4, StageHeight / 4);
+    const SurfacePtr icon(IMG_Load(assets.sheets()[assets.picture("shell/icon").sheet].file.c_str()));
+    SDL_SetWindowIcon(window.get(), icon.get());
+    painter.pictures().setStageDensity(frame().width / StageWidth);
+}
+
+void Window::run(Application& game) {
+    auto nextStep = Time::now();
+    while (!quitting()) {
+        for (SDL_Event event; !quitting() && SDL_PollEvent(&event);)
+            handle(event, game);
+
+        const auto now = Time::now();
+        for (int steps = 0; steps < MostStepsPerPaint && nextStep <= now && !quitting(); ++steps) {
+            game.step();
+            nextStep += FrameTime;
+        }
+        nextStep = std::max(nextStep, now);
+
+        if (!(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+            painter.paint(game.stage(), frame());
+            SDL_RenderPresent(renderer.get());
+        }
+        std::this_thread::sleep_until(nextStep);
+    }
+}
+
+// SDL reports the first finger on a touch screen as the mouse, and SIGINT and SIGTERM as SDL_QUIT.
+void Window::handle(const SDL_Event& event, Application& game) {
+    switch (event.type) {
+    case SDL_QUIT: quit(); break;
+    case SDL_MOUSEMOTION: game.stage().move(toStage(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (const Point point = toStage(event.button.x, event.button.y);
+            event.button.button == SDL_BUTTON_LEFT && Rect{0, 0, StageWidth, StageHeight}.contains(point))
+            game.stage().press(point);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            game.stage().release(toStage(event.button.x, event.button.y));
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+            game.back();
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+            event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            game.setActive(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+    case SDL_RENDER_DEVICE_RESET: painter.forget(); break;
+    default: break;
+    }
+}
+
+Rect Window::frame() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    const double scale = std::min(1.0 * width / StageWidth, 1.0 * height / StageHeight);
+    return {std::round((width - StageWidth * scale) / 2), std::round((height - StageHeight * scale) / 2),
+            StageWidth * scale, StageHeight * scale};
+}
+
+Point Window::toStage(int windowX, int windowY) const {
+    int windowWidth = 1;
+    int pixelWidth = 1;
+    SDL_GetWindowSize(window.get(), &windowWidth, nullptr);
+    SDL_GetRendererOutputSize(renderer.get(), &pixelWidth, nullptr);
+    const Rect stage = frame();
+    const Point pixel = Point{1.0 * windowX, 1.0 * windowY} * (1.0 * pixelWidth / windowWidth);
+    return (pixel - Point{stage.x, stage.y}) * (StageWidth / stage.width);
+}
+
+LoadProgress Window::loadSome() {
+    const auto deadline = Time::now() + LoadingTimePerFrame;
+    LoadProgress progress = painter.pictures().loadNext();
+    while (progress.bytesLoaded < progress.bytesTotal && Time::now() < deadline)
+        progress = painter.pictures().loadNext();
+    return progress;
+}
+
+void Window::keepAwake(bool awake) {
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void Window::launchBrowser(const std::string& address) {
+    SDL_OpenURL(address.c_str());
+}
+
+} // namespace kestrow::sdl

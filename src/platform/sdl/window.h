@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/application.h"
+#include "platform/device.h"
+#include "platform/sdl/painter.h"
+
+namespace kestrow::sdl {
+
+// The desktop as the game's device: a window that keeps the stage in proportion, and the loop that feeds the
+// game its frames and its input.
+class Window : public Device {
+public:
+    // Throws if there is no display.
+    explicit Window(const Assets& assets);
+
+    // Returns when the game quits, the window is closed, or the process is asked to end.
+    void run(Application& game);
+
+    LoadProgress loadSome() override;
+    void keepAwake(bool awake) override;
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    void launchBrowser(const std::string& address) override;
+    void handle(const SDL_Event& event, Application& game);
+    // Where the stage lies, in the renderer's pixels.
+    Rect frame() const;
+    Point toStage(int windowX, int windowY) const;
+
+    Video video;
+    WindowPtr window;
+    RendererPtr renderer;
+    Painter painter;
+};
+
+} // namespace kestrow::sdl

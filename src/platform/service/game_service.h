@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/signal.h"
+
+#include <string_view>
+
+namespace kestrow {
+
+// A client of a service that keeps the player's achievements.
+class GameService {
+public:
+    enum class Result { SignedIn, SignedOut, SignInFailed };
+
+    virtual ~GameService() = default;
+
+    // Each request is answered once, on a later frame.
+    virtual void signIn() = 0;
+    virtual void signOut() = 0;
+
+    // At a progress of 1 or more the achievement is complete. Taken whether or not the player is signed in.
+    virtual void report(std::string_view achievement, double progress) = 0;
+
+    virtual void showAchievements() = 0;
+    // The back key belongs to the service while its screen is up. Tells whether it was.
+    virtual bool closeAchievements() = 0;
+
+    Signal<Result> answered;
+};
+
+} // namespace kestrow

@@ -1,0 +1,203 @@
+#include "shell/shell.h"
+
+#include "awards/award_check.h"
+
+#include <utility>
+
+namespace kestrow {
+namespace {
+
+constexpr int LastScene = 7;
+
+} // namespace
+
+Shell::Shell(Context& context, Node& root)
+    : context(context),
+      root(root),
+      cutsceneclass(context),
+      testscene(context),
+      mainmenu(context),
+      stageselect(context),
+      pictorialgame(context),
+      prospectorgame(context),
+      pursuitgame(context),
+      battlegame(context),
+      optionsmenu(context, root, [this](bool on) { stageselect.showLegend(on); }),
+      creditsmenu(context),
+      curtain(context, root, mainmenu),
+      awardnotification(context, context.assets.make("AwardNotification", "awardnotification"),
+                        Banner::Corner::Right),
+      characterunlockednotification(
+          context, context.assets.make("CharacterUnlockedNotification", "characterunlockednotification"),
+          Banner::Corner::Left),
+      exitmenu(context.assets.make("ExitConfirmationMenu", "exitmenu")),
+      music(context,
+            [this] {
+                return Music::Audience{stageselect.shown(),
+                                       mainmenu.shown() || optionsmenu.shown() || creditsmenu.shown()};
+            }),
+      signIn(context, root, mainmenu.node()["GPGIcon"]) {
+    context.console.debug("menusshowed");
+    hooks += context.clock.everyFrame.connect([this] { everyFrame(); });
+    hooks += (*exitmenu)["Panel.No"].pressed.connect([&context] { context.requests.AddExitMenu = true; });
+    hooks += (*exitmenu)["Panel.Yes"].pressed.connect([&context] { context.device.quit(); });
+    hooks += curtain.swapped.connect([this] {
+        for (int scene = 1; scene <= LastScene; ++scene)
+            if (const NodePtr clip = cutsceneclass.clipOf(scene); clip && clip->attached())
+                this->context.requests.RemoveCutscene[scene] = true;
+    });
+}
+
+void Shell::everyFrame() {
+    if (AwardCheck(context))
+        showBanner(awardnotification);
+    cutsceneclass.everyFrame();
+    showWaitingScene();
+    for (int& stock : context.state.ItemsArray)
+        stock = std::max(stock, 0);
+    music.everyFrame();
+    forEachShown(&Screen::everyFrame);
+    serveRequests();
+    removeFinishedScenes();
+    if (std::exchange(context.requests.CharacterRecentlyUnlocked, false))
+        showBanner(characterunlockednotification);
+    if (std::exchange(context.requests.AddExitMenu, false))
+        toggleExitMenu();
+}
+
+void Shell::serveRequests() {
+    const auto serve = [](bool& flag, auto&& handler) {
+        if (flag)
+            handler();
+        flag = false;
+    };
+    Requests& requests = context.requests;
+    serve(requests.GoToGameStage, [this] { enterLevel(testscene, Track::RiverRush); });
+    serve(requests.GoToStageSelect, [this] { GoToStageSelectFunc(); });
+    serve(requests.GotoMainMenu, [this] { GoToMainMenuFunc(); });
+    serve(requests.GoToPicGameStage, [this] { enterLevel(pictorialgame, Track::Signs); });
+    serve(requests.GoToProspectGameStage, [this] { enterLevel(prospectorgame, Track::GoldRush); });
+    serve(requests.GoToPursuitGameStage, [] {});
+    serve(requests.GoToBattleGameStage, [this] { enterLevel(battlegame, Track::Showdown); });
+    serve(requests.GoToOptionsMenu, [this] { leaveMainMenuFor(optionsmenu); });
+    serve(requests.GoToCreditsMenu, [this] { leaveMainMenuFor(creditsmenu); });
+    serve(requests.ResetGameData, [this] { ResetGameDataFunc(); });
+}
+
+void Shell::forEachShown(void (Screen::*action)()) {
+    for (Screen* screen : std::initializer_list<Screen*>{
+             &testscene, &stageselect, &pictorialgame, &prospectorgame, &pursuitgame, &battlegame, &mainmenu})
+        if (screen->shown())
+            (screen->*action)();
+}
+
+// A scene stays above everything until its first tap.
+void Shell::showWaitingScene() {
+    const auto scene = static_cast<int>(context.scene.CutsceneSceneNumber);
+    if (context.scene.CutsceneCounter != 0 || scene != context.scene.CutsceneSceneNumber)
+        return;
+    if (NodePtr clip = cutsceneclass.clipOf(scene))
+        root.add(std::move(clip));
+}
+
+void Shell::removeFinishedScenes() {
+    for (int scene = 1; scene <= LastScene; ++scene)
+        if (const NodePtr clip = cutsceneclass.clipOf(scene);
+            clip && std::exchange(context.requests.RemoveCutscene[scene], false))
+            clip->detach();
+}
+
+void Shell::showBanner(Banner& banner) {
+    banner.show(root);
+    curtain.raise();
+}
+
+void Shell::toggleExitMenu() {
+    if (exitmenu->attached())
+        exitmenu->detach();
+    else
+        root.add(exitmenu);
+}
+
+void Shell::OnKeyPress() {
+    forEachShown(&Screen::OnBackPress);
+}
+
+void Shell::handleDeactivate() {
+    music.pause();
+    forEachShown(&Screen::handleDeactivate);
+    context.valueTweens.pause(Hold::Inactive);
+}
+
+void Shell::handleActivate() {
+    music.ResumeBGM();
+    forEachShown(&Screen::handleActivate);
+    context.valueTweens.resume(Hold::Inactive);
+}
+
+void Shell::enterLevel(ModeScreen& screen, std::string_view track) {
+    if (!stageselect.shown())
+        return;
+    curtain.TransitionClose(screen);
+    screen.LevelStartFlag = true;
+    music.crossFade(Music::Slot::Map, Music::Slot::Gameplay, track, 1);
+}
+
+bool Shell::enterCatchMe(int stage) {
+    if (!stageselect.shown() || !stageselect.node().visible || !stageselect.node().touchable)
+        return false;
+    context.selection = {.PursuitStageSelectValue = stage, .PursuitStageSelectType = stage <= 2 ? stage : 0};
+    curtain.TransitionClose(pursuitgame);
+    pursuitgame.LevelStartFlag = true;
+    return true;
+}
+
+void Shell::GoToStageSelectFunc() {
+    if (mainmenu.shown()) {
+        stageselect.showStart();
+        music.crossFade(Music::Slot::MainMenu, Music::Slot::Map, Track::Map, 3);
+    } else {
+        music.crossFade(Music::Slot::Gameplay, Music::Slot::Map, Track::Map, 1);
+    }
+    curtain.TransitionClose(stageselect);
+    advancePromptStep();
+    LevelSelection& selection = context.selection;
+    selection = {.BattleStageSelectValue = selection.BattleStageSelectValue,
+                 .BattleStageSelectType = selection.BattleStageSelectType};
+    stageselect.LevelCheck();
+}
+
+void Shell::advancePromptStep() {
+    GameState& state = context.state;
+    if (state.MenuPromptCount == 0 && state.LevelDiamondArray[0] < 1)
+        state.MenuPromptCount = 1;
+    if (state.MenuPromptCount == 1.5 && state.ProspectorLevelDiamondArray[1] >= 1 &&
+        state.PursuitLevelDiamondArray[2] >= 1 && state.PictorialLevelDiamondArray[1] >= 1 &&
+        state.LevelDiamondArray[2] >= 1)
+        state.MenuPromptCount = 2;
+}
+
+void Shell::GoToMainMenuFunc() {
+    if (stageselect.shown())
+        music.crossFade(Music::Slot::Map, Music::Slot::MainMenu, Track::MainMenu, 1);
+    if (stageselect.shown() || optionsmenu.shown() || creditsmenu.shown())
+        curtain.TransitionClose(mainmenu);
+}
+
+void Shell::leaveMainMenuFor(Screen& screen) {
+    if (mainmenu.shown())
+        curtain.TransitionClose(screen);
+}
+
+void Shell::ResetGameDataFunc() {
+    context.savedata1.reset();
+    context.requests.RemoveCutscene = {};
+    context.requests.CharacterRecentlyUnlocked = false;
+    stageselect.forgetProgress();
+    context.savedata1.flush();
+    context.console.debug("Data Cleared");
+    context.requests.GotoMainMenu = true;
+    music.crossFade(Music::Slot::Map, Music::Slot::MainMenu, Track::MainMenu, 1);
+}
+
+} // namespace kestrow

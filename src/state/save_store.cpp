@@ -1,0 +1,144 @@
+#include "state/save_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstring>
+
+namespace kestrow {
+namespace {
+
+using nlohmann::json;
+
+// Far above anything that play reaches, and far enough below the end of an int to add to.
+constexpr double LargestNumber = 2e9;
+
+void forEachKey(auto& state, auto&& visit) {
+    visit("leveldiamondarray", state.LevelDiamondArray);
+    visit("prospectorleveldiamondarray", state.ProspectorLevelDiamondArray);
+    visit("pictorialleveldiamondarray", state.PictorialLevelDiamondArray);
+    visit("pursuitleveldiamondarray", state.PursuitLevelDiamondArray);
+    visit("totaldiamonds", state.TotalDiamonds);
+    visit("totalgold", state.TotalGold);
+    visit("upgradearray", state.UpgradeArray);
+    visit("itemupgradearray", state.ItemUpgradeArray);
+    visit("itemusedarray", state.ItemUsedArray);
+    visit("itemsarray", state.ItemsArray);
+    visit("menupromptcount", state.MenuPromptCount);
+    visit("characterbattlearray", state.CharacterBattleArray);
+    visit("characterlevelarray", state.CharacterLevelArray);
+    visit("characterunlockedarray", state.CharacterUnlockedArray);
+    visit("battlestoryleveldiamondarray", state.BattleStoryLevelDiamondArray);
+    visit("battlenormalleveldiamondarray", state.BattleNormalLevelDiamondArray);
+    visit("healthitemsarray", state.HealthItemsArray);
+    visit("attackitemsarray", state.AttackItemsArray);
+    visit("defenseitemsarray", state.DefenseItemsArray);
+    for (std::size_t upgrade = 0; upgrade < UpgradeCount; ++upgrade)
+        visit(UpgradeSaveKeys[upgrade], state.Purchased[upgrade]);
+    visit("awardcounterarray", state.AwardCounterArray);
+    visit("awardcompletionarray", state.AwardCompletionArray);
+    visit("vantre1storycomplete", state.Vantre1StoryComplete);
+    visit("awardnotificationused", state.AwardBadgeNotificationUsed);
+    visit("upgradepurchasenotificationused", state.UpgradePurchaseNotificationUsed);
+    visit("levelsplayed", state.LevelsPlayed);
+}
+
+// Tells whether the value has the field's type, shape and length. If not, the field may be half filled.
+template <typename Field>
+bool decode(const json& value, Field& field) {
+    if constexpr (std::is_same_v<Field, bool>) {
+        field = value == true;
+        return value.is_boolean();
+    } else if constexpr (std::is_arithmetic_v<Field>) {
+        if (!value.is_number() || std::abs(value.get<double>()) > LargestNumber)
+            return false;
+        field = static_cast<Field>(value.get<double>());
+        return field == value.get<double>();
+    } else {
+        bool sound = value.is_array() && value.size() == field.size();
+        for (std::size_t i = 0; sound && i < field.size(); ++i)
+            sound = decode(value[i], field[i]);
+        return sound;
+    }
+}
+
+template <typename Field>
+json encode(const Field& field) {
+    if constexpr (std::is_same_v<Field, double>) {
+        return field == std::floor(field) ? json(static_cast<std::int64_t>(field)) : json(field);
+    } else if constexpr (std::is_arithmetic_v<Field>) {
+        return field;
+    } else {
+        json list = json::array();
+        for (const auto& element : field)
+            list.push_back(encode(element));
+        return list;
+    }
+}
+
+} // namespace
+
+SaveStore::SaveStore(GameState& state, const std::filesystem::path& folder, Console console)
+    : state(state), file(folder, console) {}
+
+void SaveStore::load() {
+    const SaveFile::Rows rows = file.read();
+    std::string damagedKeys;
+    forEachKey(state, [&](std::string_view key, auto& field) {
+        const auto row = rows.find(key);
+        if (row == rows.end() || row->second.empty() || row->second == "null")
+            return;
+        auto value = field;
+        if (decode(json::parse(row->second, nullptr, false), value))
+            field = value;
+        else
+            damagedKeys.append(damagedKeys.empty() ? "" : ", ").append(key);
+    });
+    if (!damagedKeys.empty())
+        file.keepCopy("damaged values in the save were reset (" + damagedKeys + ")");
+    written = state;
+    loaded = true;
+}
+
+void SaveStore::writeField(const void* field, std::size_t size) {
+    const std::size_t offset =
+        reinterpret_cast<std::uintptr_t>(field) - reinterpret_cast<std::uintptr_t>(&state);
+    if (offset >= sizeof state)
+        throw std::logic_error("only fields of the game state can be written to the save");
+    void* copy = reinterpret_cast<char*>(&written) + offset;
+    std::memcpy(copy, field, size);
+    erased.erase(copy);
+}
+
+void SaveStore::flush() {
+    if (!loaded)
+        return;
+    SaveFile::Rows rows = snapshot();
+    forEachKey(written, [&]<typename Field>(std::string_view key, const Field& field) {
+        if (erased.contains(&field))
+            rows.erase(std::string(key));
+        else if (std::is_arithmetic_v<Field>)
+            rows[std::string(key)] = encode(field).dump();
+    });
+    if (file.write(rows, cleared))
+        cleared = false;
+}
+
+void SaveStore::reset() {
+    written = {};
+    erased = {&written.AwardBadgeNotificationUsed, &written.UpgradePurchaseNotificationUsed,
+              &written.LevelsPlayed};
+    cleared = true;
+    state = {.LevelsPlayed = state.LevelsPlayed,
+             .AwardBadgeNotificationUsed = state.AwardBadgeNotificationUsed,
+             .UpgradePurchaseNotificationUsed = state.UpgradePurchaseNotificationUsed};
+}
+
+SaveFile::Rows SaveStore::snapshot() const {
+    SaveFile::Rows rows;
+    forEachKey(state,
+               [&](std::string_view key, const auto& field) { rows.emplace(key, encode(field).dump()); });
+    return rows;
+}
+
+} // namespace kestrow

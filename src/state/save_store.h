@@ -1,0 +1,47 @@
+#pragma once
+
+#include "state/game_state.h"
+#include "state/save_file.h"
+
+#include <set>
+
+namespace kestrow {
+
+// Mirrors the game state on disk, one key for each field. Every flush stores all the arrays as they stand. A
+// number or a flag is stored as it was when it was last written.
+class SaveStore {
+public:
+    SaveStore(GameState& state, const std::filesystem::path& folder, Console console);
+
+    // Fills the state. A key that is missing or damaged gets its default.
+    void load();
+
+    // Takes the present values of these numbers and flags of the state: `write(state.TotalGold)`.
+    template <typename... Fields>
+    void write(const Fields&... fields) {
+        static_assert((std::is_arithmetic_v<Fields> && ...), "arrays need no write");
+        (writeField(&fields, sizeof fields), ...);
+    }
+
+    // Does nothing before load().
+    void flush();
+
+    // Makes it a new game, at the next flush on disk too. The notices already seen and the count of levels
+    // played stay in memory, and are stored again only once they are written.
+    void reset();
+
+    // The saved fields as the game holds them now, by key, as JSON.
+    SaveFile::Rows snapshot() const;
+
+private:
+    void writeField(const void* field, std::size_t size);
+
+    GameState& state;
+    GameState written; // Only its numbers and flags count.
+    std::set<const void*> erased;
+    SaveFile file;
+    bool loaded = false;
+    bool cleared = false;
+};
+
+} // namespace kestrow

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace kestrow {
+
+// What diamonds buy for the battles. The steps of a family follow one another.
+enum class Upgrade {
+    CPPlus1,
+    CPPlus2,
+    DefenseCPDecrease,
+    AttackCPDecrease,
+    MoveCPDecrease,
+    RevealStats,
+    MultiAttack,
+    SPPlus1,
+    SPPlus2,
+    SPPlus3,
+    SPPlus4,
+    SPPlus5,
+    Special1Unlock,
+    Special2Unlock,
+    Special3Unlock,
+    Special4Unlock,
+    Special1SPDecrease1,
+    Special1SPDecrease2,
+    Special1SPDecrease3,
+    Special2SPDecrease1,
+    Special2SPDecrease2,
+    Special2SPDecrease3,
+    Special3SPDecrease1,
+    Special3SPDecrease2,
+    Special3SPDecrease3,
+    Special4SPDecrease1,
+    Special4SPDecrease2,
+    Special4SPDecrease3,
+};
+
+inline constexpr std::size_t UpgradeCount = 28;
+
+// The upgrade that many steps further: `Upgrade::Special1Unlock + slot`.
+constexpr Upgrade operator+(Upgrade first, int steps) {
+    return static_cast<Upgrade>(static_cast<int>(first) + steps);
+}
+
+inline constexpr std::array<std::string_view, UpgradeCount> UpgradeSaveKeys{
+    "cpplus1purchased",
+    "cpplus2purchased",
+    "defensecpdecreasepurchased",
+    "attackcpdecreasepurchased",
+    "movecpdecreasepurchased",
+    "revealstatspurchased",
+    "multiattackpurchased",
+    "spplus1purchased",
+    "spplus2purchased",
+    "spplus3purchased",
+    "spplus4purchased",
+    "spplus5purchased",
+    "special1unlockpurchased",
+    "special2unlockpurchased",
+    "special3unlockpurchased",
+    "special4unlockpurchased",
+    "special1spdecrease1purchased",
+    "special1spdecrease2purchased",
+    "special1spdecrease3purchased",
+    "special2spdecrease1purchased",
+    "special2spdecrease2purchased",
+    "special2spdecrease3purchased",
+    "special3spdecrease1purchased",
+    "special3spdecrease2purchased",
+    "special3spdecrease3purchased",
+    "special4spdecrease1purchased",
+    "special4spdecrease2purchased",
+    "special4spdecrease3purchased",
+};
+
+} // namespace kestrow

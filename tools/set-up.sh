@@ -1,0 +1,28 @@
+# Shared by ./play and ./test: installs what is missing and builds.
+
+build_packages="g++ cmake ninja-build pkgconf
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libbox2d-dev libsqlite3-dev
+    nlohmann-json3-dev libcurl4-openssl-dev fonts-roboto-slab
+    librsvg2-bin abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base"
+test_packages="libgtest-dev libgmock-dev xvfb xdotool"
+
+install_missing() {
+    missing=""
+    for package in "$@"; do
+        dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
+            missing="$missing $package"
+    done
+    [ -n "$missing" ] || return 0
+    echo "Installing:$missing"
+    as_root=""
+    [ "$(id -u)" = 0 ] || as_root=sudo
+    $as_root apt-get update -qq
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+}
+
+# configure FOLDER [cmake option...]
+configure() {
+    folder=$1
+    shift
+    cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@" >/dev/null
+}
