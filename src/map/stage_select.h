@@ -1,23 +1,50 @@
 #pragma once
 
 #include "common/screen.h"
+#include "map/achievements_button.h"
+#include "map/notices.h"
+#include "map/territory.h"
 
 namespace kestrow {
 
-// The world map.
+// The world map: the hub between the main menu and the levels. The player drags it about under a fixed frame
+// of controls, picks a marker, and enters its level from the info box.
 class StageSelect : public Screen {
 public:
-    explicit StageSelect(Context& context) : Screen(context, "StageSelect", "stageselect") {}
+    explicit StageSelect(Context& context);
 
-    void OnBackPress() override { context.requests.AddExitMenu = true; }
+    void everyFrame() override;
+    void OnBackPress() override;
+    void handleLeft() override { stopDragging(); }
 
     // Opens the markers, roads and characters that the diamonds now held have earned.
-    void LevelCheck() {}
+    void LevelCheck();
     // Puts the map where a game begins.
-    void showStart() {}
-    void showLegend(bool /*visible*/) {}
+    void showStart();
+    void showLegend(bool visible);
     // After a data reset: makes the map and its overlays look as in a new game.
-    void forgetProgress() {}
+    void forgetProgress();
+
+private:
+    void startDragging();
+    void dragging();
+    void stopDragging();
+    // The info box goes along, to stay beside its marker.
+    void moveMapBy(Point distance);
+
+    void select(const map::Level& level, const Node& marker);
+    void EnterGame();
+    void CloseInfoOnMapFunc();
+    void ReturntoMainMenu();
+    // Tells whether any was open.
+    bool closeOverlays();
+
+    Node& StageSelectMap;
+    const Piece SSInfo;
+    map::Territory territory;
+    map::Notices notices;
+    map::AchievementsButton achievements;
+    std::optional<Point> grip; // Where the dragging finger was last seen.
 };
 
 } // namespace kestrow

@@ -18,6 +18,7 @@ struct Context : Platform {
     Requests requests;
     LevelSelection selection;
     SceneState scene;
+    int TutorialCount = 0; // The page of River Rush's tutorial. The map and the story set it back to 0.
     bool ConnectedtoInternet = false;
 };
 

@@ -15,6 +15,8 @@ struct LevelSelection {
     int PursuitStageSelectType = 0;
     int BattleStageSelectValue = 0; // 1 to 20 for the story, 101 to 112 for the side battles.
     int BattleStageSelectType = 0;  // 1 for a story battle.
+
+    bool operator==(const LevelSelection&) const = default;
 };
 
 } // namespace kestrow
