@@ -27,7 +27,7 @@ void Curtain::TransitionClose(Screen& next) {
     if (incoming && incoming != inView && incoming != &next)
         takeAway(*incoming);
     incoming = &next;
-    inView->node().touchable = false;
+    (*transitionimg)["Shield"].visible = true;
 
     shell.add(transitionimg);
     if (incoming != inView)
@@ -44,9 +44,9 @@ void Curtain::TransitionOpen() {
     inView = incoming;
     incoming = nullptr;
     inView->node().visible = true;
-    inView->node().touchable = true;
-    raise();
+    (*transitionimg)["Shield"].visible = false;
     swapped.emit();
+    raise();
 }
 
 void Curtain::StartTransitionTimer() {

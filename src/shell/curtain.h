@@ -16,6 +16,8 @@ public:
     // Comes back on top if it is in use.
     void raise() { transitionimg->raiseToTop(); }
 
+    bool closing() const { return incoming != nullptr; }
+
     Signal<> swapped;
 
 private:

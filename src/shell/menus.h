@@ -18,6 +18,9 @@ public:
     // The reset dialog goes on `shell`, and so can outlast this screen.
     OptionsMenu(Context& context, Node& shell, std::function<void(bool)> showMapLegend);
 
+    // Keeps the dialog, if it is open, above a new screen.
+    void raiseDialog() { resetconfirmationmenu->raiseToTop(); }
+
 private:
     void ShowLegend();
     void ResetConfirmation();

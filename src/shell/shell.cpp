@@ -42,6 +42,7 @@ Shell::Shell(Context& context, Node& root)
     hooks += (*exitmenu)["Panel.No"].pressed.connect([&context] { context.requests.AddExitMenu = true; });
     hooks += (*exitmenu)["Panel.Yes"].pressed.connect([&context] { context.device.quit(); });
     hooks += curtain.swapped.connect([this] {
+        optionsmenu.raiseDialog();
         for (int scene = 1; scene <= LastScene; ++scene)
             if (const NodePtr clip = cutsceneclass.clipOf(scene); clip && clip->attached())
                 this->context.requests.RemoveCutscene[scene] = true;
@@ -144,7 +145,7 @@ void Shell::enterLevel(ModeScreen& screen, std::string_view track) {
 }
 
 bool Shell::enterCatchMe(int stage) {
-    if (!stageselect.shown() || !stageselect.node().visible || !stageselect.node().touchable)
+    if (!stageselect.shown() || curtain.closing())
         return false;
     context.selection = {.PursuitStageSelectValue = stage, .PursuitStageSelectType = stage <= 2 ? stage : 0};
     curtain.TransitionClose(pursuitgame);

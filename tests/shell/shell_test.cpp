@@ -1,0 +1,185 @@
+#include "platform/audio/vorbis_stream.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrow {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The symbols of the shell's children from bottom to top, with hidden ones in brackets.
+std::vector<std::string> layers(TestGame& game) {
+    std::vector<std::string> symbols;
+    for (const NodePtr& child : game->node("KestrowMain").children())
+        symbols.push_back(child->visible ? child->symbol : "(" + child->symbol + ")");
+    return symbols;
+}
+
+void go(TestGame& game, std::string_view button) {
+    game->tap(button);
+    game.waitForCurtain();
+}
+
+TEST(StartUp, LeadsThroughLoadingAndBothSplashClipsToTheMenuAndItsMusic) {
+    const TempFolder folder;
+    Driver game(testAssets(), folder.path(), 1, Console(std::cerr, false));
+    game.frames(1);
+    EXPECT_EQ(game.node("mcPreloaderBar").area.width, 715);
+    game.frames(60);
+    for (const auto& [clip, frames] : {std::pair{"PrerollXan", 134}, {"PrerollTovmark", 267}}) {
+        EXPECT_EQ(game.node(clip).stageBounds().centre(), (Point{240, 400}));
+        game.back();
+        game.frames(frames - 2);
+        EXPECT_TRUE(game.find(clip));
+        EXPECT_FALSE(game.find("MainMenu"));
+        game.frames(2);
+        EXPECT_FALSE(game.find(clip));
+    }
+    EXPECT_TRUE(game.find("MainMenu"));
+    EXPECT_EQ(game.sounds().front(), "KestrowMainMenu");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST(Curtain, SwapsAtOneSecondLetsNoTouchThroughBeforeAndLeavesAtTwoAndAHalf) {
+    TestGame game;
+    game->tap("Options");
+    game->tap("Credits");
+    game->frames(57);
+    EXPECT_THAT(layers(game), ElementsAre("MainMenu", "TransitionIMG", "(OptionsMenu)"));
+    game->frames(1);
+    EXPECT_THAT(layers(game), ElementsAre("OptionsMenu", "TransitionIMG"));
+    EXPECT_EQ(game->node("TransitionIMG.Left").x, -20);
+    game->frames(88);
+    EXPECT_TRUE(game.showing("TransitionIMG"));
+    game->frames(2);
+    EXPECT_THAT(layers(game), ElementsAre("OptionsMenu"));
+}
+
+TEST(Curtain, AChangeAskedForWhileItOpensRunsItsWholeCourse) {
+    for (const int delay : {105, 130, 147}) {
+        TestGame game;
+        game->tap("Options");
+        game->frames(delay);
+        game->tap("OptionsMenu.Return");
+        game.seconds(1.4);
+        EXPECT_EQ(game->node("TransitionIMG.Left").x, -20) << delay;
+        game.waitForCurtain();
+        EXPECT_THAT(layers(game), ElementsAre("MainMenu")) << delay;
+    }
+}
+
+TEST(Curtain, TwoRequestsInOneFrameEndOnTheLaterScreen) {
+    TestGame game;
+    game->release(game->node("Options").stageBounds().centre());
+    game->release(game->node("Credits").stageBounds().centre());
+    game.waitForCurtain();
+    EXPECT_THAT(layers(game), ElementsAre("CreditsMenu"));
+}
+
+TEST(BackKey, DoesNothingInTheOptionsAsksOnTheMapAndQuitsFromTheMenu) {
+    TestGame game(seasonedState());
+    go(game, "Options");
+    game->back();
+    go(game, "OptionsMenu.Return");
+    ASSERT_FALSE(game->quitting());
+    game->back();
+    EXPECT_TRUE(game->quitting());
+
+    game.restart();
+    game.openMap();
+    for (const char* answer : {"ExitConfirmationMenu.No", "ExitConfirmationMenu.Yes"}) {
+        ASSERT_FALSE(game.showing("ExitConfirmationMenu") || game->quitting());
+        game->back();
+        game->frames(1);
+        game->tap(answer);
+    }
+    EXPECT_TRUE(game->quitting());
+}
+
+TEST(Music, ResumesOnEveryMenuFromWhereItStoppedAndThenStartsOver) {
+    const double length = VorbisStream(testAssets().sound("KestrowMainMenu")).length() / 1000;
+    TestGame game;
+    go(game, "Credits");
+    game.seconds(20);
+    game->sounds();
+    game->setActive(true);
+    game->setActive(false);
+    game.seconds(length);
+    EXPECT_THAT(game->sounds(), IsEmpty());
+    game->setActive(true);
+    EXPECT_THAT(game->sounds(), ElementsAre("KestrowMainMenu"));
+    game.seconds(length - 24);
+    EXPECT_THAT(game->sounds(), IsEmpty());
+    game.seconds(3);
+    EXPECT_THAT(game->sounds(), ElementsAre("KestrowMainMenu"));
+}
+
+TEST(DataReset, NeedsAYesAndThenLeavesANewGameOnDiskAndTheMenuInView) {
+    GameState save{.TotalGold = 500, .LevelDiamondArray = {3, 2}};
+    save.purchased(Upgrade::CPPlus1) = true;
+    TestGame game(save);
+    go(game, "Options");
+    game->tap("ResetData");
+    EXPECT_EQ(game->node("RestConfirmationMenu").stageBounds().centre(), (Point{240, 400}));
+    game->tap("RestConfirmationMenu.No");
+    EXPECT_EQ(game.state().TotalGold, 500);
+
+    game->sounds();
+    game->tap("ResetData");
+    go(game, "RestConfirmationMenu.Yes");
+    EXPECT_THAT(layers(game), ElementsAre("MainMenu"));
+    EXPECT_THAT(game->sounds(), ElementsAre("KestrowMainMenu"));
+    for (const GameState& state : {game.state(), game.stored()}) {
+        EXPECT_EQ(state.TotalGold, 0);
+        EXPECT_EQ(state.LevelDiamondArray[0], 0);
+        EXPECT_FALSE(state.purchased(Upgrade::CPPlus1));
+    }
+}
+
+TEST(DataReset, ItsDialogStaysUsableOverTheNextScreen) {
+    TestGame game(GameState{.TotalGold = 500});
+    go(game, "Options");
+    game->tap("ResetData");
+    go(game, "OptionsMenu.Return");
+    go(game, "RestConfirmationMenu.Yes");
+    EXPECT_EQ(game.state().TotalGold, 0);
+    EXPECT_THAT(layers(game), ElementsAre("MainMenu"));
+}
+
+TEST(SignIn, TheIconSignsInAndOutAndTheAnswerComesLater) {
+    TestGame game;
+    const Point icon = game->node("MainMenu.GPGIcon").stageBounds().centre();
+    game->release(icon);
+    EXPECT_EQ(game.text("InOutText"), "To Sign In");
+    game->frames(1);
+    EXPECT_EQ(game.text("InOutText"), "In");
+    EXPECT_EQ(game->node("GPGIcon.GPGIcon").alpha, 1);
+    game->tapAt(icon);
+    EXPECT_EQ(game.text("SignedText"), "Tap Here");
+    EXPECT_EQ(game->node("GPGIcon.GPGIcon").alpha, 0.5);
+}
+
+TEST(Banner, ShowsOnceForTenSecondsAndClosingTheGameKeepsWhatItPaid) {
+    GameState save;
+    save.counter(Award::GoldCollected) = 15000;
+    TestGame game(save);
+    game.seconds(4.9);
+    const Rect box = game->node("AwardNotification").stageBounds();
+    EXPECT_NEAR(box.y, 0, 0.01);
+    EXPECT_EQ(box.right(), 480);
+    game.seconds(4.9);
+    EXPECT_THAT(layers(game), Contains("AwardNotification"));
+    game.seconds(0.3);
+    EXPECT_FALSE(game.showing("AwardNotification"));
+
+    EXPECT_EQ(game.stored().TotalDiamonds, 0);
+    game.restart();
+    EXPECT_EQ(game.stored().TotalDiamonds, 4);
+    EXPECT_FALSE(game.showing("AwardNotification"));
+}
+
+} // namespace
+} // namespace kestrow

@@ -1,0 +1,77 @@
+#!/bin/bash
+# Runs the real game in a real window on a virtual display:  real_window.sh path/to/kestrow
+set -eu
+game=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work SDL_AUDIODRIVER=dummy
+unset DISPLAY WAYLAND_DISPLAY
+log=$work/log
+save=$work/kestrow/KestrowSave1.db
+
+fail() {
+    echo "FAILED: $*"
+    cat "$log"
+    exit 1
+}
+
+# refuses TEXT COMMAND...: a non-zero exit and one line, which says TEXT.
+refuses() {
+    local text=$1 said
+    shift
+    if said=$(timeout 60 "$@" 2>&1); then fail "$* was not refused"; fi
+    [[ $said == *"$text"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+# await COUNT LINE: until the debug console has written the line that many times.
+await() {
+    for _ in $(seq 1200); do
+        [ "$(grep -cx "$2" "$log")" -lt "$1" ] || return 0
+        sleep 0.1
+    done
+    fail "never saw \"$2\" $1 times"
+}
+
+launch() {
+    : >"$log"
+    "$game" --debug 2>>"$log" &
+    pid=$!
+    await 1 menusshowed
+    window=$(xdotool search --name '^Kestrow$')
+}
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+: >"$log"
+"$game" --help | grep -q -- --debug || fail "no help"
+refuses "unknown option" "$game" --nonsense
+refuses "no display" "$game"
+mkdir "$work/broken"
+cp "$game" "$work/broken"
+cp -rs "$(realpath "$(dirname "$game")/assets")" "$work/broken/assets"
+rm "$work/broken/assets/art/shell/title.png"
+refuses "title.png" "$work/broken/kestrow"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+for _ in $(seq 600); do [ -s "$work/display" ] || sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+
+launch
+refuses "another copy" "$game"
+click 240 642 # Options
+await 1 "Transition Removed"
+# At half size in a wider window the stage lies between two margins of 180 pixels.
+xdotool windowsize --sync "$window" 600 400
+sleep 1
+click 300 374 # Return
+await 2 "Transition Removed"
+xdotool windowfocus --sync "$window" key Escape
+timeout 60 tail --pid="$pid" -f /dev/null || fail "Escape did not quit from the main menu"
+wait "$pid" || fail "the game did not exit with 0"
+[ -s "$save" ] || fail "quitting did not save"
+
+rm "$save"
+SDL_AUDIODRIVER=none launch
+kill -TERM "$pid"
+wait "$pid" || fail "SIGTERM is not an orderly exit"
+[ -s "$save" ] || fail "SIGTERM did not save"
