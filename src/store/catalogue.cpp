@@ -1,0 +1,155 @@
+#include "store/catalogue.h"
+
+namespace kestrow::store {
+namespace {
+
+using enum Upgrade;
+constexpr auto None = std::nullopt;
+
+constexpr int Item1Price = 200;
+constexpr int Item2Price = 425;
+constexpr int Item3Price = 650;
+constexpr int Item4Price = 800;
+constexpr int Diamond1Price = 1000;
+constexpr int Diamond2Price = 2750;
+constexpr int Diamond3Price = 4500;
+constexpr int Diamond4Price = 9000;
+
+constexpr int MostTonics = 99;
+constexpr int MostDiamonds = 9999;
+
+constexpr Item Items[] = {
+    {"Health1", Item1Price, Tonic{&GameState::HealthItemsArray, 0},
+     "Health Tonic heals 25 Points of Health Damage on Character"},
+    {"Health2", Item2Price, Tonic{&GameState::HealthItemsArray, 1},
+     "Super Health Tonic heals 75 Points of Health Damage on Character"},
+    {"Health3", Item3Price, Tonic{&GameState::HealthItemsArray, 2},
+     "Mega Health Tonic heals 175 Points of Health Damage on Character"},
+    {"Health4", Item4Price, Tonic{&GameState::HealthItemsArray, 3},
+     "Ultra Health Tonic heals 300 Points of Health Damage on Character"},
+    {"Defense1", Item1Price, Tonic{&GameState::DefenseItemsArray, 0},
+     "Defense Tonic Increases Character Defense Rating by 1 Point for Entire Battle"},
+    {"Defense2", Item2Price, Tonic{&GameState::DefenseItemsArray, 1},
+     "Super Defense Tonic Increases Character Defense Rating by 3 Points for Entire Battle"},
+    {"Defense3", Item3Price, Tonic{&GameState::DefenseItemsArray, 2},
+     "Mega Defense Tonic Increases Character Defense Rating by 5 Points for Entire Battle"},
+    {"Defense4", Item4Price, Tonic{&GameState::DefenseItemsArray, 3},
+     "Ultra Defense Tonic Increases Character Defense Rating by 7 Points for Entire Battle"},
+    {"Attack1", Item1Price, Tonic{&GameState::AttackItemsArray, 0},
+     "Attack Tonic Increases Character Attack Power by 1 Point for Entire Battle"},
+    {"Attack2", Item2Price, Tonic{&GameState::AttackItemsArray, 1},
+     "Super Attack Tonic Increases Character Attack Power by 3 Points for Entire Battle"},
+    {"Attack3", Item3Price, Tonic{&GameState::AttackItemsArray, 2},
+     "Mega Attack Tonic Increases Character Attack Power by 5 Points for Entire Battle"},
+    {"Attack4", Item4Price, Tonic{&GameState::AttackItemsArray, 3},
+     "Ultra Attack Tonic Increases Character Attack Power by 7 Points for Entire Battle"},
+    {"Diamond1", Diamond1Price, Diamonds{1}, "Purchase 1 Diamond for Team and Character Upgrades"},
+    {"Diamond2", Diamond2Price, Diamonds{3}, "Purchase 3 Diamonds for Team and Character Upgrades"},
+    {"Diamond3", Diamond3Price, Diamonds{5}, "Purchase 5 Diamonds for Team and Character Upgrades"},
+    {"Diamond4", Diamond4Price, Diamonds{10}, "Purchase 10 Diamonds for Team and Character Upgrades"},
+};
+
+constexpr UpgradeOffer Offers[] = {
+    {CPPlus1, "CPPlus1", 3, None, "Jesse and his Apprentices Start Battles with 1 extra Action Point(AP)"},
+    {CPPlus2, "CPPlus2", 6, CPPlus1,
+     "Jesse and his Apprentices Start Battles with 2 extra Action Points(AP)"},
+    {DefenseCPDecrease, "DefenseCPDecrease", 15, None,
+     "Decrease Cost of all Defense Moves by 1 Action Point for Jesse and Allies"},
+    {AttackCPDecrease, "AttackCPDecrease", 15, DefenseCPDecrease,
+     "Decrease Cost of all Attack Moves by 1 Action Point for Jesse and Allies"},
+    {MoveCPDecrease, "MoveCPDecrease", 15, AttackCPDecrease,
+     "Decrease Cost of  Movements by 1 Action Point for Jesse and Allies(excluding Normal)"},
+    {RevealStats, "RevealStats", 1, None, "Unlocks the Ability to View Enemy Stats When Tapped  in Battle"},
+    {MultiAttack, "MultiAttack", 25, RevealStats, "Allows for More Than One Attack Per Character Per Turn"},
+    {SPPlus1, "SPPlus1", 2, None, "Jesse and his Apprentices Start Battles with 1 extra Special Point(SP)"},
+    {SPPlus2, "SPPlus2", 4, SPPlus1,
+     "Jesse and his Apprentices Start Battles with 2 extra Special Points(SP)"},
+    {SPPlus3, "SPPlus3", 6, SPPlus2,
+     "Jesse and his Apprentices Start Battles with 3 extra Special Points(SP)"},
+    {SPPlus4, "SPPlus4", 8, SPPlus3,
+     "Jesse and his Apprentices Start Battles with 4 extra Special Points(SP)"},
+    {SPPlus5, "SPPlus5", 12, SPPlus4,
+     "Jesse and his Apprentices Start Battles with 5 extra Special Points(SP)"},
+    {Special1Unlock, "Special1Unlock", 3, None,
+     "Allows Jesse and Allies the ability to use their Tier 1 Support Special in Showdown"},
+    {Special2Unlock, "Special2Unlock", 10, Special3Unlock,
+     "Allows Jesse and Allies the ability to use their Tier 2 Support Special in Showdown"},
+    {Special3Unlock, "Special3Unlock", 5, Special1Unlock,
+     "Allows Jesse and Allies the ability to use their Tier 1 Offensive Special in Showdown"},
+    {Special4Unlock, "Special4Unlock", 20, Special2Unlock,
+     "Allows Jesse and Allies the ability to use their Tier 2 Offensive Special in Showdown"},
+    {Special1SPDecrease1, "Special1SPDecrease1", 10, None,
+     "Reduce the Special Points(SP) Cost of Tier 1 Support Special for Jesse and Allies by 1 SP"},
+    {Special1SPDecrease2, "Special1SPDecrease2", 15, Special1SPDecrease1,
+     "Reduce the Special Points(SP) Cost of Tier 1 Support Special for Jesse and Allies by 2 SP"},
+    {Special1SPDecrease3, "Special1SPDecrease3", 20, Special1SPDecrease2,
+     "Reduce the Special Points(SP) Cost of Tier 1 Support Special for Jesse and Allies by 3 SP"},
+    {Special2SPDecrease1, "Special2SPDecrease1", 7, None,
+     "Reduce the Special Points(SP) Cost of Tier 2 Support Special for Jesse and Allies by 1 SP"},
+    {Special2SPDecrease2, "Special2SPDecrease2", 15, Special2SPDecrease1,
+     "Reduce the Special Points(SP) Cost of Tier 2 Support Special for Jesse and Allies by 2 SP"},
+    {Special2SPDecrease3, "Special2SPDecrease3", 20, Special2SPDecrease2,
+     "Reduce the Special Points(SP) Cost of Tier 2 Support Special for Jesse and Allies by 3 SP"},
+    {Special3SPDecrease1, "Special3SPDecrease1", 7, None,
+     "Reduce the Special Points(SP) Cost of Tier 1 Offensive Special for Jesse and Allies by 1 SP"},
+    {Special3SPDecrease2, "Special3SPDecrease2", 15, Special3SPDecrease1,
+     "Reduce the Special Points(SP) Cost of Tier 1 Offensive Special for Jesse and Allies by 2 SP"},
+    {Special3SPDecrease3, "Special3SPDecrease3", 20, Special3SPDecrease2,
+     "Reduce the Special Points(SP) Cost of Tier 1 Offensive Special for Jesse and Allies by 3 SP"},
+    {Special4SPDecrease1, "Special4SPDecrease1", 7, None,
+     "Reduce the Special Points(SP) Cost of Tier 2 Offensive Special for Jesse and Allies by 1 SP"},
+    {Special4SPDecrease2, "Special4SPDecrease2", 15, Special4SPDecrease1,
+     "Reduce the Special Points(SP) Cost of Tier 2 Offensive Special for Jesse and Allies by 2 SP"},
+    {Special4SPDecrease3, "Special4SPDecrease3", 20, Special4SPDecrease2,
+     "Reduce the Special Points(SP) Cost of Tier 2 Offensive Special for Jesse and Allies by 3 SP"},
+};
+static_assert(std::size(Offers) == UpgradeCount);
+
+bool deliver(GameState& state, Tonic tonic) {
+    int& stock = (state.*tonic.stocks)[tonic.grade];
+    if (stock >= MostTonics)
+        return false;
+    ++stock;
+    return true;
+}
+
+// A pack is never split, so the balance can end a little above the limit.
+bool deliver(GameState& state, Diamonds pack) {
+    if (state.TotalDiamonds >= MostDiamonds)
+        return false;
+    state.TotalDiamonds += pack.count;
+    return true;
+}
+
+} // namespace
+
+std::span<const Item> items() {
+    return Items;
+}
+
+std::span<const UpgradeOffer> upgrades() {
+    return Offers;
+}
+
+bool locked(const GameState& state, const UpgradeOffer& offer) {
+    return offer.prerequisite && !state.purchased(*offer.prerequisite);
+}
+
+bool buy(GameState& state, const Item& item) {
+    if (state.TotalGold < item.price ||
+        !std::visit([&](auto goods) { return deliver(state, goods); }, item.goods))
+        return false;
+    state.TotalGold -= item.price;
+    ++state.counter(Award::ItemsPurchased);
+    return true;
+}
+
+bool buy(GameState& state, const UpgradeOffer& offer) {
+    if (state.purchased(offer.upgrade) || locked(state, offer) || state.TotalDiamonds < offer.cost)
+        return false;
+    state.purchased(offer.upgrade) = true;
+    state.TotalDiamonds -= offer.cost;
+    return true;
+}
+
+} // namespace kestrow::store

@@ -1,0 +1,46 @@
+#pragma once
+
+// What the store sells, and on what terms. An entry's name is also that of its icon.
+
+#include "state/game_state.h"
+
+#include <optional>
+#include <span>
+#include <variant>
+
+namespace kestrow::store {
+
+struct Tonic {
+    std::array<int, 4> GameState::*stocks;
+    std::size_t grade; // From 0.
+};
+
+struct Diamonds {
+    int count;
+};
+
+struct Item {
+    std::string_view name;
+    int price; // In gold.
+    std::variant<Tonic, Diamonds> goods;
+    std::string_view description;
+};
+
+struct UpgradeOffer {
+    Upgrade upgrade;
+    std::string_view name;
+    int cost; // In diamonds.
+    std::optional<Upgrade> prerequisite;
+    std::string_view description;
+};
+
+std::span<const Item> items();
+std::span<const UpgradeOffer> upgrades();
+
+bool locked(const GameState& state, const UpgradeOffer& offer);
+
+// Pays and delivers, or changes nothing and returns false.
+bool buy(GameState& state, const Item& item);
+bool buy(GameState& state, const UpgradeOffer& offer);
+
+} // namespace kestrow::store
