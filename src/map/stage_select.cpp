@@ -34,12 +34,16 @@ StageSelect::StageSelect(Context& context)
       SSInfo(context.assets.make("StageSelectInfo", "SSInfo")),
       territory(context, StageSelectMap),
       notices(context, *clip),
-      achievements(context, clip["Achievements"]) {
+      achievements(context, clip["Achievements"]),
+      StoreMenuBox(context),
+      charactercardselectmenu(context) {
     hooks += territory.markerPressed.connect(
         [this](const map::Level& level, const Node& marker) { select(level, marker); });
     hooks += StageSelectMap.pressed.connect([this] { startDragging(); });
     hooks += clip->released.connect([this] { stopDragging(); });
     hooks += clip["MainMenu"].pressed.connect([this] { ReturntoMainMenu(); });
+    hooks += clip["GotoStore"].pressed.connect([this] { StoreMenuBox.open(*clip); });
+    hooks += clip["OpenTeamSelect"].pressed.connect([this] { charactercardselectmenu.open(*clip); });
     hooks += SSInfo["Enter"].pressed.connect([this] { EnterGame(); });
     hooks += SSInfo["CloseInfo"].pressed.connect([this] { CloseInfoOnMapFunc(); });
 }
@@ -58,8 +62,10 @@ void StageSelect::OnBackPress() {
 }
 
 bool StageSelect::closeOverlays() {
-    const bool any = SSInfo->attached();
+    const bool any = SSInfo->attached() || StoreMenuBox.showing() || charactercardselectmenu.showing();
     SSInfo->detach();
+    StoreMenuBox.close();
+    charactercardselectmenu.close();
     return any;
 }
 
@@ -82,6 +88,8 @@ void StageSelect::showLegend(bool visible) {
 void StageSelect::forgetProgress() {
     territory.closeAll();
     notices.closeAll();
+    StoreMenuBox.forgetProgress();
+    charactercardselectmenu.forgetProgress();
     // A box left open would still lead into a level that is now closed.
     closeOverlays();
     context.selection = {};

@@ -4,6 +4,8 @@
 #include "map/achievements_button.h"
 #include "map/notices.h"
 #include "map/territory.h"
+#include "store/character_cared_select_menu.h"
+#include "store/store_menu.h"
 
 namespace kestrow {
 
@@ -44,6 +46,8 @@ private:
     map::Territory territory;
     map::Notices notices;
     map::AchievementsButton achievements;
+    StoreMenu StoreMenuBox;
+    CharacterCaredSelectMenu charactercardselectmenu;
     std::optional<Point> grip; // Where the dragging finger was last seen.
 };
 
