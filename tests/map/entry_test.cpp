@@ -1,3 +1,4 @@
+#include "map/catalogue.h"
 #include "support/campaign.h"
 
 #include <gmock/gmock.h>
@@ -30,6 +31,45 @@ TEST(LevelEntry, EachModeIsEnteredWithItsLevelAloneSelected) {
         EXPECT_EQ(game->context().selection, selection);
         EXPECT_THAT(game->sounds(), testing::Contains("EnterLevelSFX"));
     }
+}
+
+TEST(LevelEntry, FourLevelsHaveASceneBeforeThem) {
+    using enum map::Family;
+    const struct {
+        map::LevelId level;
+        int diamonds;
+        double scene;
+    } cases[] = {
+        {{Story, 1}, 0, 1}, {{Story, 1}, 1, 0},    {{Story, 2}, 0, 2},
+        {{Story, 2}, 1, 0}, {{GoldRush, 4}, 0, 3}, {{GoldRush, 4}, 1, 0},
+        {{Signs, 5}, 0, 4}, {{Signs, 5}, 3, 4},    {{Side, 1}, 0, 0},
+    };
+    for (const auto& [level, diamonds, scene] : cases) {
+        SCOPED_TRACE(map::markerName(level) + " holding " + std::to_string(diamonds));
+        GameState save = openWorld();
+        map::diamondsOn(save, level) = diamonds;
+        TestGame game(save);
+        game.openMap();
+        selectLevel(game, map::markerName(level));
+        game->sounds();
+        game->tap("SSInfo.Enter");
+        EXPECT_EQ(game->context().scene.CutsceneSceneNumber, scene);
+        EXPECT_EQ(game.showing("TransitionIMG"), scene == 0);
+        EXPECT_EQ(std::ranges::count(game->sounds(), "EnterLevelSFX"), scene == 0);
+        EXPECT_FALSE(game.showing("SSInfo"));
+    }
+}
+
+TEST(LevelEntry, ABoxLeftOpenAcrossTheMainMenuLeadsNowhere) {
+    TestGame game(openWorld());
+    game.openMap();
+    game->tap("Stage1");
+    game->tap("StageSelect.MainMenu");
+    game.waitForCurtain();
+    game.openMap();
+    game->tap("SSInfo.Enter");
+    EXPECT_TRUE(game.showing("SSInfo"));
+    EXPECT_FALSE(game.showing("TransitionIMG"));
 }
 
 } // namespace

@@ -1,0 +1,163 @@
+#include "map/info_box.h"
+#include "support/campaign.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrow {
+namespace {
+
+// The info box's slots or pips from left to right: '#' full, '/' half, '.' empty.
+std::string row(TestGame& game, const std::string& stem, int length) {
+    std::string marks;
+    for (int place = 1; place <= length; ++place) {
+        const std::string path = "SSInfo." + stem + std::to_string(place);
+        marks += game.showing(path + ".Empty") ? '.' : game.showing(path + ".EmptyHalf") ? '/' : '#';
+    }
+    return marks;
+}
+
+TEST(MapDrag, FollowsTheFingerAndSpringsBackOnlyOnRelease) {
+    TestGame game(seasonedState());
+    game.openMap();
+    const Node& world = game->node("StageSelectMap");
+    EXPECT_EQ(world.position(), (Point{-600, -200}));
+    game->tap("BattleStage1");
+    const Node& box = game->node("SSInfo");
+    const Point boxOnMap = box.position() - world.position();
+
+    game->press({400, 300});
+    game->move({370, 550});
+    game->frames(3);
+    EXPECT_EQ(world.position(), (Point{-630, 50}));
+    game->release({370, 550});
+    game->move({100, 100});
+    game->frames(1);
+    EXPECT_EQ(world.position(), (Point{-630, 0}));
+    EXPECT_EQ(box.position() - world.position(), boxOnMap);
+
+    // The legend lets the finger through.
+    for (int pull = 0; pull < 6; ++pull)
+        game.drag({270, 750}, {10, 100});
+    EXPECT_EQ(world.stageBounds().right(), StageWidth);
+    EXPECT_EQ(world.stageBounds().bottom(), StageHeight);
+}
+
+TEST(InfoBox, TellsOfTheLevelLastPressed) {
+    GameState save = openWorld();
+    save.BattleStoryLevelDiamondArray[14] = 3;
+    save.BattleNormalLevelDiamondArray[5] = 1;
+    save.ProspectorLevelDiamondArray[9] = 2;
+    TestGame game(save);
+    game.openMap();
+    const struct {
+        const char *marker, *title, *name, *difficulty, *diamonds, *sound;
+    } cases[] = {
+        {"BattleStage15", "Showdown", "Bucyrus", "#####.", "###.", "ShowdownSFX"},
+        {"PicStage9", "Signs", "Westmere", "/.....", "....", "SignsMarkerSFX"},
+        {"ProspectStage10", "Gold Rush", "Atka", "###/..", "##..", "GoldRushSFX"},
+        {"BattleStageRandom6", "Showdown", "Flora Dale", "##/...", "#...", "ShowdownSFX"},
+        {"Stage8", "River Rush", "York Springs", "##....", "....", "RiverRushMarkerSFX"},
+    };
+    std::string previous = "BattleStage1";
+    for (const auto& [marker, title, name, difficulty, diamonds, sound] : cases) {
+        SCOPED_TRACE(marker);
+        game->sounds();
+        selectLevel(game, marker);
+        EXPECT_EQ(game.text("SSInfo.StageTitle"), title);
+        EXPECT_EQ(game.text("SSInfo.StageName"), name);
+        EXPECT_EQ(row(game, "B", 6), difficulty);
+        EXPECT_EQ(row(game, "D", 4), diamonds);
+        for (int pip = 0; pip < 3; ++pip)
+            EXPECT_EQ(game.showing(std::string(marker) + ".Diamond" + std::to_string(pip + 1)),
+                      diamonds[pip] == '#');
+        EXPECT_THAT(game->sounds(), testing::ElementsAre(sound));
+        EXPECT_FALSE(game.showing(std::exchange(previous, marker) + ".Highlight"));
+    }
+}
+
+TEST(InfoBox, StandsWhereThereIsRoom) {
+    const struct {
+        Point marker;
+        Point box;
+        double width = 200;
+        double height = 100;
+    } cases[] = {
+        {{216, 116}, {1, 1}},               // Left and above.
+        {{215, 115}, {115, 180}},           // Room on neither side, and none above.
+        {{214, 300}, {279, 185}},           // Right.
+        {{400, 400}, {185, 390}, 200, 400}, // Room neither above nor below.
+    };
+    for (const auto& [marker, box, width, height] : cases)
+        EXPECT_EQ(map::SSInfoLocation({marker.x, marker.y, 50, 50}, width, height), box) << marker.x;
+}
+
+TEST(MapBackKey, ClosesWhatIsOpenBeforeItAsksToExit) {
+    TestGame game(seasonedState());
+    game.openMap();
+    const auto back = [&] {
+        game->back();
+        game->frames(1);
+    };
+    game->tap("BattleStage1");
+    back();
+    EXPECT_FALSE(game.showing("SSInfo"));
+    EXPECT_TRUE(game.showing("BattleStage1.Highlight"));
+
+    game->tap("BattleStage1");
+    game->tap("CloseInfo");
+    EXPECT_GT(game->node("SSInfo").x, StageWidth);
+    EXPECT_FALSE(game.showing("BattleStage1.Highlight"));
+    back();
+    EXPECT_FALSE(game.showing("ExitConfirmationMenu"));
+    back();
+    EXPECT_TRUE(game.showing("ExitConfirmationMenu"));
+}
+
+TEST(Notices, APromptStaysUntilItIsPressedAndThenNeverReturns) {
+    const struct {
+        double before;
+        const char *prompt, *control;
+        double after;
+    } cases[] = {{0, "MapWelcomeScreen", "Continue", 1.5},
+                 {2, "AlphaCrowdfundingNotice", "Banner", 2.5},
+                 {2, "AlphaCrowdfundingNotice", "Words", 2.5}};
+    for (const auto& [before, prompt, control, after] : cases) {
+        SCOPED_TRACE(control);
+        TestGame game(GameState{.MenuPromptCount = before});
+        game.openMap();
+        game->tap(std::string(prompt) + "." + control);
+        EXPECT_GT(game->node(prompt).x, StageWidth);
+        EXPECT_EQ(game.stored().MenuPromptCount, after);
+        game.restart();
+        game.openMap();
+        EXPECT_FALSE(game.showing(prompt));
+    }
+}
+
+TEST(Notices, ThoseEarnedComeUpOnceAndCloseTogether) {
+    const auto shown = [](TestGame& game) {
+        return std::vector{game.showing("BadgeAwardNotificationMenu"),
+                           game.showing("CharacterUpgradeNotificationMenu"), game.showing("EnjoyingTheGame")};
+    };
+    const std::vector none(3, false);
+    GameState save{.BattleStoryLevelDiamondArray = {1}, .MenuPromptCount = 1.5, .LevelsPlayed = 4};
+    TestGame early(save);
+    early.openMap();
+    EXPECT_EQ(shown(early), none);
+
+    save.BattleStoryLevelDiamondArray[0] = 2;
+    save.BattleNormalLevelDiamondArray[0] = 1;
+    save.LevelsPlayed = 5;
+    TestGame game(save);
+    game.openMap();
+    EXPECT_EQ(shown(game), std::vector(3, true));
+    EXPECT_EQ(game.stored().LevelsPlayed, 0);
+    game->tap("Continue");
+    EXPECT_EQ(shown(game), none);
+    game.restart();
+    game.openMap();
+    EXPECT_EQ(shown(game), none);
+}
+
+} // namespace
+} // namespace kestrow
