@@ -98,8 +98,11 @@ TEST(MapBackKey, ClosesWhatIsOpenBeforeItAsksToExit) {
         game->back();
         game->frames(1);
     };
-    game->tap("BattleStage1");
+    for (const char* control : {"BattleStage1", "GotoStore", "OpenTeamSelect"})
+        game->tap(control);
+    ASSERT_TRUE(game.showing("StoreMenu") && game.showing("CharacterCaredSelectMenu"));
     back();
+    EXPECT_FALSE(game.showing("StoreMenu") || game.showing("CharacterCaredSelectMenu"));
     EXPECT_FALSE(game.showing("SSInfo"));
     EXPECT_TRUE(game.showing("BattleStage1.Highlight"));
 
