@@ -8,7 +8,8 @@ bool AwardCheck(Context& context) {
     for (std::size_t award = 0; award < AwardCount; ++award) {
         for (std::size_t tier = 0; tier < TierCount; ++tier) {
             int& reached = state.AwardCompletionArray[award][tier];
-            if (reached == 1 || state.AwardCounterArray[award] < AwardCompletionCountNeededArray[award][tier])
+            const bool due = state.AwardCounterArray[award] >= AwardCompletionCountNeededArray[award][tier];
+            if (reached == 1 || !due)
                 continue;
             reached = 1;
             state.TotalDiamonds += TierPayout[tier];
