@@ -43,8 +43,10 @@ Shell::Shell(Context& context, Node& root)
     hooks += (*exitmenu)["Panel.Yes"].pressed.connect([&context] { context.device.quit(); });
     hooks += curtain.swapped.connect([this] {
         optionsmenu.raiseDialog();
+        // The closing scene begins while the curtain closes, and must outlast it.
         for (int scene = 1; scene <= LastScene; ++scene)
-            if (const NodePtr clip = cutsceneclass.clipOf(scene); clip && clip->attached())
+            if (const NodePtr clip = cutsceneclass.clipOf(scene);
+                clip && clip->attached() && scene != this->context.scene.CutsceneSceneNumber)
                 this->context.requests.RemoveCutscene[scene] = true;
     });
 }

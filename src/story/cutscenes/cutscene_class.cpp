@@ -1,0 +1,19 @@
+#include "story/cutscenes/cutscene_class.h"
+
+namespace kestrow {
+
+void CutsceneClass::everyFrame() {
+    const story::Script* script = story::scriptOf(context.scene.CutsceneSceneNumber);
+    if (!script)
+        return;
+    const bool setUp = performance && performance->number() == script->number;
+    if (!setUp || (context.scene.CutsceneCounter == 0 && !performance->waiting()))
+        performance.emplace(context, *script);
+    performance->everyFrame();
+}
+
+NodePtr CutsceneClass::clipOf(int scene) const {
+    return performance && performance->number() == scene ? performance->node() : nullptr;
+}
+
+} // namespace kestrow

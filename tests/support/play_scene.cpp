@@ -1,0 +1,42 @@
+#include "support/play_scene.h"
+
+#include <cmath>
+
+namespace kestrow {
+
+bool scenePlaying(TestGame& game) {
+    const double number = game->context().scene.CutsceneSceneNumber;
+    return number > 0 && number == std::floor(number);
+}
+
+DialogueTable tapThroughScene(TestGame& game, const std::function<void()>& atRest) {
+    constexpr Point Middle{StageWidth / 2, StageHeight / 2};
+    constexpr int FramesBetweenTaps = 12;
+    constexpr int LongestScene = 2000; // In rounds of the loop below.
+
+    const int number = static_cast<int>(game->context().scene.CutsceneSceneNumber);
+    const std::string path = "scenetype" + std::to_string(number);
+    game.waitFor(path);
+    const Node& clip = game->node(path);
+    game->tapAt(Middle);
+
+    DialogueTable shown;
+    for (int round = 0; scenePlaying(game); ++round) {
+        if (round == LongestScene)
+            throw std::runtime_error(path + " does not end");
+        game->frames(FramesBetweenTaps);
+        const std::string& line = clip["Dialogue.Text"].text();
+        if (line.empty())
+            continue;
+        if (shown.empty() || shown.back().line != line)
+            shown.push_back({clip["Name.Text"].text(), line});
+        if (clip["Dialogue.Arrow"].visible) {
+            if (atRest)
+                atRest();
+            game->tapAt(Middle);
+        }
+    }
+    return shown;
+}
+
+} // namespace kestrow
