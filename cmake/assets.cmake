@@ -1,7 +1,6 @@
 # Bakes assets/ into build/assets/. Each file is a build step of its own, so baking is incremental and
 # parallel. manifest.txt lists the results; the game loads nothing else.
 
-set(KESTROW_ASSETS "${CMAKE_BINARY_DIR}/assets")
 set(source_root "${CMAKE_SOURCE_DIR}/assets")
 set(bakers "${CMAKE_SOURCE_DIR}/tools/bake")
 set(baked "")
@@ -37,8 +36,7 @@ function(copy_asset source result)
 endfunction()
 
 bake("art/*/*.svg" picture.sh .png)
-file(GLOB baker_libraries CONFIGURE_DEPENDS "${bakers}/*")
-list(FILTER baker_libraries EXCLUDE REGEX "/(picture|music|effect)\\.sh$")
+set(baker_libraries "${bakers}/audio.sh")
 bake("music/*.abc" music.sh .ogg)
 bake("sounds/*.abc" effect.sh .wav)
 bake("sounds/*.sox" effect.sh .wav)

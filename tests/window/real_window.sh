@@ -1,7 +1,6 @@
 #!/bin/bash
-# Runs the real game in a real window on a virtual display:  real_window.sh path/to/kestrow
+# Installs the game and runs it in a real window on a virtual display:  real_window.sh BUILD_FOLDER
 set -eu
-game=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work SDL_AUDIODRIVER=dummy
@@ -43,14 +42,16 @@ launch() {
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 : >"$log"
+cmake --install "$1" --prefix "$work/installed" >/dev/null
+game=$work/installed/bin/kestrow
+cd /
+
 "$game" --help | grep -q -- --debug || fail "no help"
 refuses "unknown option" "$game" --nonsense
 refuses "no display" "$game"
-mkdir "$work/broken"
-cp "$game" "$work/broken"
-cp -rs "$(realpath "$(dirname "$game")/assets")" "$work/broken/assets"
-rm "$work/broken/assets/art/shell/title.png"
-refuses "title.png" "$work/broken/kestrow"
+cp -rl "$work/installed" "$work/broken"
+rm "$work/broken/share/kestrow/assets/art/shell/title.png"
+refuses "title.png" "$work/broken/bin/kestrow"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 for _ in $(seq 600); do [ -s "$work/display" ] || sleep 0.1; done

@@ -1,0 +1,194 @@
+// Random touches, drags, back keys and changes of focus. KESTROW_MONKEY_ROUNDS=N makes a longer run of it.
+
+#include "platform/sdl/canvas.h"
+#include "support/campaign.h"
+#include "whole_game/wandering.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrow {
+namespace {
+
+constexpr int ActionsPerVisit = 500;
+
+class Monkey {
+public:
+    Monkey(const GameState& save, std::uint64_t seed) : game(save, seed), random(seed) {}
+
+    // Plays at random from wherever the game stands, and then finds its way back to the map.
+    void rampage(int actions) {
+        for (int action = 0; action < actions && !testing::Test::HasFailure(); ++action) {
+            const GameState before = game.state();
+            mayReset = mayReset || game.showing("RestConfirmationMenu");
+            act();
+            if (game->quitting())
+                game.restart();
+            check(before, game.state());
+        }
+        returnToMap(game);
+        EXPECT_EQ(game.warnings(), "");
+    }
+
+    TestGame game;
+
+private:
+    void act() {
+        const int roll = random.RandomNumber(0, 199);
+        if (roll < 110)
+            game->tapAt(anyControl());
+        else if (roll < 140)
+            game->tapAt(anywhere());
+        else if (roll < 150)
+            game.drag(anywhere(), anywhere());
+        else if (roll < 154) // A press and its release need not land on the same thing, or a frame apart.
+            game->press(anyControl());
+        else if (roll < 158)
+            game->release(anyControl());
+        else if (roll < 160)
+            game->back();
+        else if (roll < 164)
+            game->setActive(roll != 160);
+        else
+            game->frames(random.RandomNumber(1, 90));
+        if (random.RandomNumber(0, 99) == 0)
+            game->canvas().paint(game->context().stage);
+    }
+
+    Point anywhere() { return {random.fraction() * StageWidth, random.fraction() * StageHeight}; }
+
+    // Mostly buttons, or the deeper menus would hardly ever be reached.
+    Point anyControl() {
+        const bool buttonsOnly = random.RandomNumber(0, 1) == 0;
+        std::vector<Point> places;
+        forEachShowing(game->context().stage.root(), [&](const Node& node) {
+            // Leaving by the pause screen at every other chance would cut each level short.
+            if (node.name.empty() || (buttonsOnly && !node.button) || node.name == "ExitStage")
+                return;
+            if (const Point centre = node.stageBounds().centre();
+                Rect{0, 0, StageWidth, StageHeight}.contains(centre))
+                places.push_back(centre);
+        });
+        return places.empty() ? anywhere()
+                              : places[random.RandomNumber(0, static_cast<int>(places.size()) - 1)];
+    }
+
+    void check(const GameState& before, const GameState& now) const {
+        using testing::Each;
+        using testing::Ge;
+        using testing::Pointwise;
+        EXPECT_GE(now.TotalGold, 0);
+        EXPECT_GE(now.TotalDiamonds, 0);
+        for (const auto* stock : {&now.HealthItemsArray, &now.AttackItemsArray, &now.DefenseItemsArray})
+            EXPECT_THAT(*stock, Each(Ge(0)));
+        if (mayReset && diamondsEarned(now) == 0)
+            return;
+        for (const auto entries : {&GameState::LevelDiamondArray, &GameState::PictorialLevelDiamondArray,
+                                   &GameState::ProspectorLevelDiamondArray})
+            EXPECT_THAT(now.*entries, Pointwise(Ge(), before.*entries));
+        for (const auto entries :
+             {&GameState::PursuitLevelDiamondArray, &GameState::BattleStoryLevelDiamondArray,
+              &GameState::BattleNormalLevelDiamondArray})
+            EXPECT_THAT(now.*entries, Pointwise(Ge(), before.*entries));
+    }
+
+    Random random;
+    bool mayReset = false;
+};
+
+GameState midCampaign() {
+    GameState save = openWorld();
+    std::fill(save.BattleStoryLevelDiamondArray.begin() + 8, save.BattleStoryLevelDiamondArray.end(), 0);
+    std::fill(save.BattleNormalLevelDiamondArray.begin() + 4, save.BattleNormalLevelDiamondArray.end(), 0);
+    save.TotalGold = 700;
+    save.TotalDiamonds = 25;
+    return save;
+}
+
+GameState everythingBought() {
+    GameState save = openWorld();
+    save.TotalGold = 50000;
+    save.TotalDiamonds = 300;
+    save.Purchased.fill(true);
+    std::fill_n(save.CharacterUnlockedArray.begin(), HeroCount, 1);
+    save.HealthItemsArray = save.AttackItemsArray = save.DefenseItemsArray = {2, 1, 1, 99};
+    return save;
+}
+
+GameState lastBattleWon() {
+    GameState save = everythingBought();
+    save.BattleStoryLevelDiamondArray[19] = 3;
+    return save;
+}
+
+// Where the monkey is set loose, and the symbol that shows it has got there.
+struct Outing {
+    const char* name;
+    GameState save;
+    std::function<void(TestGame&, int round)> start;
+    const char* mustSee;
+};
+
+auto fromMenu(const char* button) {
+    return [button](TestGame& game, int) { game->tap(button); };
+}
+
+auto onMap(const char* button) {
+    return [button](TestGame& game, int) {
+        returnToMap(game);
+        game->tap(button);
+    };
+}
+
+auto inLevel(const std::string& markers, int count) {
+    return [markers, count](TestGame& game, int round) {
+        returnToMap(game);
+        enterLevel(game, markers + std::to_string(round * 7 % count + 1));
+    };
+}
+
+void inFirstScene(TestGame& game, int) {
+    returnToMap(game);
+    selectLevel(game, "BattleStage1");
+    game->tap("SSInfo.Enter");
+}
+
+void inCatchMe(TestGame& game, int round) {
+    returnToMap(game);
+    game->enterCatchMe(round % 12);
+}
+
+class MonkeyTest : public testing::TestWithParam<Outing> {};
+
+TEST_P(MonkeyTest, BreaksNothingAndCanStillReachTheMap) {
+    const char* asked = std::getenv("KESTROW_MONKEY_ROUNDS");
+    const int rounds = asked ? std::stoi(asked) : 4;
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Monkey monkey(GetParam().save, round);
+        GetParam().start(monkey.game, round);
+        monkey.game.waitFor(GetParam().mustSee);
+        monkey.rampage(ActionsPerVisit);
+        monkey.rampage(ActionsPerVisit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MonkeyTest,
+    testing::Values(Outing{"NewGame", {}, fromMenu("StartGame"), "MapWelcomeScreen"},
+                    Outing{"Options", midCampaign(), fromMenu("Options"), "OptionsMenu"},
+                    Outing{"Credits", midCampaign(), fromMenu("Credits"), "CreditsMenu"},
+                    Outing{"Store", midCampaign(), onMap("GotoStore"), "StoreMenu"},
+                    Outing{"Team", everythingBought(), onMap("OpenTeamSelect"), "CharacterCaredSelectMenu"},
+                    Outing{"FirstScene", seasonedState(), inFirstScene, "CutsceneCliff1"},
+                    Outing{"ClosingScene", lastBattleWon(), fromMenu("StartGame"), "CutsceneCliff2"},
+                    Outing{"EarlyBattles", midCampaign(), inLevel("BattleStage", 9), "BattleGame"},
+                    Outing{"StoryBattles", everythingBought(), inLevel("BattleStage", 20), "BattleGame"},
+                    Outing{"SideBattles", everythingBought(), inLevel("BattleStageRandom", 12), "BattleGame"},
+                    Outing{"RiverRush", openWorld(), inLevel("Stage", 10), "TestScene"},
+                    Outing{"Signs", openWorld(), inLevel("PicStage", 10), "PictorialGame"},
+                    Outing{"GoldRush", openWorld(), inLevel("ProspectStage", 10), "ProspectorGame"},
+                    Outing{"CatchMe", openWorld(), inCatchMe, "PursuitGame"}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace kestrow
