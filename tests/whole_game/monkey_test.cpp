@@ -126,6 +126,8 @@ struct Outing {
     GameState save;
     std::function<void(TestGame&, int round)> start;
     const char* mustSee;
+
+    friend void PrintTo(const Outing& outing, std::ostream* out) { *out << outing.name; }
 };
 
 auto fromMenu(const char* button) {

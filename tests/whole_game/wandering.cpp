@@ -57,7 +57,7 @@ int diamondsEarned(const GameState& state) {
 void returnToMap(TestGame& game) {
     game->setActive(true);
     for (int attempt = 0; attempt < 60; ++attempt) {
-        game.waitForCurtain();
+        game.seconds(3); // Longer than the curtain takes.
         if (onBareMap(game))
             return;
         const auto ways = {"ExitConfirmationMenu.No",  "RestConfirmationMenu.No",
@@ -72,7 +72,6 @@ void returnToMap(TestGame& game) {
             else
                 game->back();
         }
-        game.seconds(0.5);
     }
     throw std::runtime_error("the map cannot be reached");
 }
