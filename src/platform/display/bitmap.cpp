@@ -41,13 +41,6 @@ bool Bitmap::opaque() const {
     return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
-Bitmap Bitmap::cropped(int left, int top, int cropWidth, int cropHeight) const {
-    Bitmap part(cropWidth, cropHeight);
-    for (int y = 0; y < cropHeight; ++y)
-        std::copy_n(&at(left, top + y), cropWidth, &part.at(0, y));
-    return part;
-}
-
 Bitmap Bitmap::halved() const {
     Bitmap half((width + 1) / 2, (height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {

@@ -19,7 +19,6 @@ struct Bitmap {
     int pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
     bool opaque() const;
 
-    Bitmap cropped(int left, int top, int cropWidth, int cropHeight) const;
     Bitmap halved() const;
 
     // Turns what blending onto a clear target leaves behind into straight alpha.

@@ -12,10 +12,12 @@ Texture::Texture(SDL_Renderer* renderer, const Bitmap& bitmap)
     SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
 }
 
-Bitmap toBitmap(SDL_Surface* surface) {
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      PixelFormat, bitmap.pixels.data(), bitmap.pitch());
+Bitmap toBitmap(SDL_Surface* surface, const SDL_Rect& part) {
+    const char* first = static_cast<const char*>(surface->pixels) + std::ptrdiff_t{part.y} * surface->pitch +
+                        part.x * surface->format->BytesPerPixel;
+    Bitmap bitmap(part.w, part.h);
+    SDL_ConvertPixels(part.w, part.h, surface->format->format, first, surface->pitch, PixelFormat,
+                      bitmap.pixels.data(), bitmap.pitch());
     return bitmap;
 }
 

@@ -42,6 +42,6 @@ struct Texture {
     bool opaque = false; // It can be copied without blending, which is several times as fast in software.
 };
 
-Bitmap toBitmap(SDL_Surface* surface);
+Bitmap toBitmap(SDL_Surface* surface, const SDL_Rect& part);
 
 } // namespace kestrow::sdl

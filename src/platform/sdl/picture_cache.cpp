@@ -9,9 +9,9 @@ namespace {
 constexpr double LargestShrunk = 200;
 constexpr int SmallestCopy = 24;
 
-Bitmap decode(const std::filesystem::path& file) {
-    const SurfacePtr surface(checked(IMG_Load(file.c_str()), "cannot read " + file.string()));
-    return toBitmap(surface.get());
+Bitmap cut(SDL_Surface* sheet, const Rect& view) {
+    const auto pixels = [](double length) { return static_cast<int>(length * Assets::Density); };
+    return toBitmap(sheet, {pixels(view.x), pixels(view.y), pixels(view.width), pixels(view.height)});
 }
 
 } // namespace
@@ -21,6 +21,11 @@ void PictureCache::setStageDensity(double density) {
         fullSize = true;
         clear();
     }
+}
+
+void PictureCache::clear() {
+    textures.clear();
+    sheetsLoaded = 0;
 }
 
 LoadProgress PictureCache::loadNext() {
@@ -47,14 +52,10 @@ const Texture& PictureCache::get(const Picture& picture, double density) {
 }
 
 void PictureCache::load(const Assets::Sheet& sheet) {
-    const Bitmap whole = fullSize ? decode(sheet.file) : decode(sheet.file).halved();
-    const auto pixels = [this](double length) {
-        return static_cast<int>(length * (fullSize ? Assets::Density : 1));
-    };
+    const SurfacePtr surface(checked(IMG_Load(sheet.file.c_str()), "cannot read " + sheet.file.string()));
     for (const Picture* picture : sheet.pictures) {
         const Rect& view = picture->view;
-        Bitmap bitmap =
-            whole.cropped(pixels(view.x), pixels(view.y), pixels(view.width), pixels(view.height));
+        Bitmap bitmap = fullSize ? cut(surface.get(), view) : cut(surface.get(), view).halved();
         auto& copies = textures[picture];
         copies.emplace_back(renderer, bitmap);
         if (view.width > LargestShrunk || view.height > LargestShrunk)

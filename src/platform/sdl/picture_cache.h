@@ -16,7 +16,7 @@ public:
 
     // The number of pixels that one pixel of the stage is drawn with.
     void setStageDensity(double density);
-    void clear() { textures.clear(); }
+    void clear();
 
     // Loads the next sheet. A picture that is needed sooner is loaded on the spot.
     LoadProgress loadNext();

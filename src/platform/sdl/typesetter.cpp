@@ -126,7 +126,7 @@ void Typesetter::stamp(Bitmap& bitmap, const std::string& line, const Face& face
     const SurfacePtr surface(TTF_RenderUTF8_Blended(font(face), line.c_str(), {255, 255, 255, 255}));
     if (!surface) // An empty line.
         return;
-    const Bitmap glyphs = toBitmap(surface.get());
+    const Bitmap glyphs = toBitmap(surface.get(), {0, 0, surface->w, surface->h});
     for (int y = 0; y < glyphs.height; ++y)
         for (int x = 0; x < glyphs.width; ++x)
             if (const int coverage = glyphs.at(x, y).a; coverage > 0)

@@ -81,6 +81,8 @@ void Window::run(Application& game) {
         if (!(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
             painter.paint(game.stage(), frame());
             SDL_RenderPresent(renderer.get());
+            // A window that has grown needs its pictures again, larger, before the next screen asks for them.
+            painter.pictures().loadNext();
         }
         std::this_thread::sleep_until(nextStep);
     }
