@@ -1,5 +1,7 @@
 #include "whole_game/wandering.h"
 
+#include "support/play_scene.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -66,8 +68,7 @@ void returnToMap(TestGame& game) {
                            "OptionsMenu.Return",       "CreditsMenu.Return",
                            "MainMenu.StartGame",       "Skip"};
         if (std::ranges::none_of(ways, [&](const char* path) { return tryTap(game, path); })) {
-            const double scene = game->context().scene.CutsceneSceneNumber;
-            if (scene > 0 && scene == static_cast<int>(scene))
+            if (scenePlaying(game))
                 game->tapAt({240, 400});
             else
                 game->back();
