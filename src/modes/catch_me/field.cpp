@@ -15,6 +15,13 @@ constexpr double ReachAlpha = 0.25;
 constexpr double DrainSeconds = 0.8;
 constexpr double MarkerSeconds = 0.75;
 
+// Pales a figure to shades of lavender.
+void makeGhostly(Node& ghost) {
+    Node& figure = ghost["Figure"];
+    figure.colorMatrix = ColorMatrix{{{{0.5, 0.25, 0, 95}, {0.5, 0.25, 0, 90}, {0.35, 0.15, 0, 175}}}};
+    figure.alpha = 0.7;
+}
+
 Facing facingOf(Cell step) {
     if (step.column != 0)
         return step.column > 0 ? Facing::Right : Facing::Left;
@@ -37,6 +44,8 @@ Field::Field(Platform& platform, Node& parent, const Chase& chase)
         tile->setPicture(assets.picture("catch_me/pieces#dusk"));
     showHero();
     devilpursuit.moveTo(cornerOf(chase.devil));
+    for (const std::string_view ghost : GhostNames)
+        makeGhostly(clip[ghost]);
     layBlocks();
 
     hooks += devilpursuit.pressed.connect([this] { devilPressed.emit(); });
@@ -50,6 +59,7 @@ Field::Field(Platform& platform, Node& parent, const Chase& chase)
     clip["startpursuitlevel.StageID"].setText("Stage " + std::to_string(chase.stage.number));
     if (chase.stage.number == TutorialStage) {
         Node& page = clip->add(assets.make("TutorialScreen1", "tutorialscreen1"));
+        makeGhostly(page["GhostLesson.Ghost"]);
         hooks += page.pressed.connect([&page] { page.detach(); });
     }
 }
@@ -87,6 +97,7 @@ void Field::showDodge() {
     // Over the blocks, so that the player sees where he went even if that is under one.
     Node& smoke = clip["Smoke"];
     smoke.moveTo(devilpursuit.position());
+    smoke.visible = true;
     smoke.timeline().play();
 }
 
