@@ -64,8 +64,7 @@ private:
             // Leaving by the pause screen at every other chance would cut each level short.
             if (node.name.empty() || (buttonsOnly && !node.button) || node.name == "ExitStage")
                 return;
-            if (const Point centre = node.stageBounds().centre();
-                Rect{0, 0, StageWidth, StageHeight}.contains(centre))
+            if (const Point centre = node.stageBounds().centre(); StageArea.contains(centre))
                 places.push_back(centre);
         });
         return places.empty() ? anywhere()

@@ -25,7 +25,7 @@ bool onBareMap(TestGame& game) {
 // Taps the control only if the finger would land on it.
 bool tryTap(TestGame& game, std::string_view path) {
     const Node* control = game->find(path);
-    if (!control)
+    if (!control || !StageArea.contains(control->stageBounds().centre()))
         return false;
     const Point centre = control->stageBounds().centre();
     for (const Node* node = game->context().stage.root().hitTest(centre); node; node = node->parent()) {
@@ -74,7 +74,9 @@ void returnToMap(TestGame& game) {
                 game->back();
         }
     }
-    throw std::runtime_error("the map cannot be reached");
+    const auto picture = std::filesystem::temp_directory_path() / "kestrow-stuck.png";
+    game->shot(picture);
+    throw std::runtime_error("the map cannot be reached; see " + picture.string());
 }
 
 } // namespace kestrow

@@ -40,6 +40,8 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+inline constexpr Rect StageArea{0, 0, StageWidth, StageHeight};
+
 // An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
 struct Transform {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -32,6 +32,8 @@ void Stage::move(Point point) {
 }
 
 void Stage::press(Point point) {
+    if (!StageArea.contains(point))
+        return;
     move(point);
     const auto path = touchPath();
     pressPath.assign(path.begin(), path.end());
@@ -40,6 +42,8 @@ void Stage::press(Point point) {
 }
 
 void Stage::release(Point point) {
+    if (pressPath.empty() && !StageArea.contains(point))
+        return;
     move(point);
     const auto path = touchPath();
     const auto pressedNodes = std::exchange(pressPath, {});

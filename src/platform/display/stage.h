@@ -10,7 +10,8 @@ class Stage {
 public:
     Node& root() const { return *top; }
 
-    // A mouse can leave the window, but a finger cannot leave the glass: points are held inside the stage.
+    // A mouse can leave the window, but a finger cannot leave the glass: a touch that begins outside the
+    // stage is none, and one that strays out is held at the edge.
     void press(Point point);
     void move(Point point);
     void release(Point point);

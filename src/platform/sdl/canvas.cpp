@@ -11,7 +11,7 @@ Canvas::Canvas(const Assets& assets)
       painter(software.get(), assets) {}
 
 void Canvas::paint(const Stage& stage) {
-    painter.paint(stage, {0, 0, StageWidth, StageHeight});
+    painter.paint(stage, StageArea);
     SDL_RenderFlush(software.get());
 }
 

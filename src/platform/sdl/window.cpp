@@ -94,9 +94,8 @@ void Window::handle(const SDL_Event& event, Application& game) {
     case SDL_QUIT: quit(); break;
     case SDL_MOUSEMOTION: game.stage().move(toStage(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
-        if (const Point point = toStage(event.button.x, event.button.y);
-            event.button.button == SDL_BUTTON_LEFT && Rect{0, 0, StageWidth, StageHeight}.contains(point))
-            game.stage().press(point);
+        if (event.button.button == SDL_BUTTON_LEFT)
+            game.stage().press(toStage(event.button.x, event.button.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
