@@ -72,7 +72,9 @@ int weighSpecial(Special special, const Battle& battle, Unit& enemy, const Unit&
         return weight;
     };
     const auto eitherWay = [&] { return ways.at(random.RandomNumber(0, static_cast<int>(ways.size()) - 1)); };
-    const auto ifBeside = [&](int weight) { return beside(enemy.cell, target.cell) ? facing(ways.front(), weight) : 0; };
+    const auto ifBeside = [&](int weight) {
+        return beside(enemy.cell, target.cell) ? facing(ways.front(), weight) : 0;
+    };
 
     using enum Special;
     switch (special) {
@@ -124,7 +126,9 @@ const Unit* targetOf(const Battle& battle, const Unit& enemy) {
 }
 
 Weights weighChoices(const Battle& battle, Unit& enemy, const Unit& target, Random& random) {
-    const auto affords = [&](ActionKind kind, int slot = 0) { return battle.costs.affords(enemy, {kind, slot}); };
+    const auto affords = [&](ActionKind kind, int slot = 0) {
+        return battle.costs.affords(enemy, {kind, slot});
+    };
     const bool lined = inLine(enemy.cell, target.cell);
     const std::size_t band = distanceBand(enemy.cell, target.cell);
 

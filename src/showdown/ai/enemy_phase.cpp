@@ -15,7 +15,9 @@ constexpr int MostTicks = 8;
 } // namespace
 
 EnemyPhase::EnemyPhase(Battle& battle, Clock& clock, Random& random, Console console)
-    : battle(battle), random(random), console(console),
+    : battle(battle),
+      random(random),
+      console(console),
       searchTimer(clock, SearchStepMilliseconds, [this] { searchStep(); }),
       turnTimer(clock, TickMilliseconds, [this] { TurnOverTimer(); }) {}
 
@@ -84,7 +86,8 @@ void EnemyPhase::BattleAI(const Unit& target) {
     console.debug("Action Chosen was Action " + std::to_string(choice));
 
     const std::vector<Cell>& path = search->PathArray();
-    const auto nextStep = AIMovementCounter < path.size() ? std::optional(path[AIMovementCounter]) : std::nullopt;
+    const auto nextStep =
+        AIMovementCounter < path.size() ? std::optional(path[AIMovementCounter]) : std::nullopt;
     const std::optional<Order> order = orderFor(static_cast<Choice>(choice), *acting, target, nextStep);
     if (!order)
         return;

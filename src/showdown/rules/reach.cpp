@@ -59,7 +59,8 @@ bool isMarked(const Battle& battle, const Unit& actor, const Action& action, Cel
     switch (action.kind) {
     case ActionKind::NormalMove: return canWalkTo(battle, actor, cell);
     case ActionKind::Dash: return inLine(actor.cell, cell) && manhattan(actor.cell, cell) >= ShortestDash;
-    case ActionKind::Teleport: return std::abs(cell.row - actor.cell.row) <= TeleportRows && battle.isFree(cell);
+    case ActionKind::Teleport:
+        return std::abs(cell.row - actor.cell.row) <= TeleportRows && battle.isFree(cell);
     case ActionKind::LineAttack: return inLine(actor.cell, cell);
     case ActionKind::AreaAttack: return around(actor.cell, cell);
     case ActionKind::TargetAttack: return battle.unitAt(cell) && battle.unitAt(cell)->isEnemy();

@@ -6,7 +6,8 @@ namespace kestrow::showdown {
 namespace {
 
 // By the percentage of the team that survives.
-constexpr std::array<RankStep, 4> Ladder{{{0, Rank::F, 0}, {1, Rank::C, 1}, {50, Rank::B, 2}, {100, Rank::A, 3}}};
+constexpr std::array<RankStep, 4> Ladder{
+    {{0, Rank::F, 0}, {1, Rank::C, 1}, {50, Rank::B, 2}, {100, Rank::A, 3}}};
 
 void payDiamonds(GameState& state, int key, int earned) {
     if (key == FallbackBattle)

@@ -14,8 +14,13 @@ constexpr int FactorPhases = 3;
 class Casting {
 public:
     Casting(Battle& battle, Unit& actor, Special special, Cell aim, Random& random)
-        : battle(battle), actor(actor), special(special), aim(aim), random(random),
-          value(valueOf(special, actor.CharacterLevel)), sideValue(1 + tierOf(actor.CharacterLevel)),
+        : battle(battle),
+          actor(actor),
+          special(special),
+          aim(aim),
+          random(random),
+          value(valueOf(special, actor.CharacterLevel)),
+          sideValue(1 + tierOf(actor.CharacterLevel)),
           direction(beside(actor.cell, aim) ? aim - actor.cell : Cell{}),
           landings(cellsWhere([&](Cell cell) { return battle.isFree(cell); })) {}
 
@@ -67,7 +72,8 @@ private:
         if (stat == Stat::Health)
             unit.Health += value;
         else
-            (stat == Stat::Attack ? unit.AttackFactor : unit.DefenseFactor) = {gain ? value : -value, FactorPhases};
+            (stat == Stat::Attack ? unit.AttackFactor : unit.DefenseFactor) = {gain ? value : -value,
+                                                                               FactorPhases};
         if (!conductOf(actor).plainStatChanges)
             battle.cues.emplace_back(cue::Sparkles{unit.slot, stat, gain});
         battle.cues.emplace_back(cue::Number{unit.slot, stat, value, gain});
@@ -163,9 +169,10 @@ private:
     const Cell aim;
     Random& random;
     const int value;
-    const int sideValue;        // The action points or the defense that a blow takes along with health.
-    const Cell direction;       // No step at all, unless the aim is beside the actor.
-    std::vector<Cell> landings; // For a whirlwind: the tiles that were free as it began, less those it has used.
+    const int sideValue;  // The action points or the defense that a blow takes along with health.
+    const Cell direction; // No step at all, unless the aim is beside the actor.
+    std::vector<Cell>
+        landings; // For a whirlwind: the tiles that were free as it began, less those it has used.
 };
 
 } // namespace

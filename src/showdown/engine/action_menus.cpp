@@ -1,0 +1,184 @@
+#include "showdown/engine/action_menus.h"
+
+#include "showdown/engine/stat_texts.h"
+
+#include <algorithm>
+
+namespace kestrow::showdown {
+namespace {
+
+// The symbol and the instance name of each Menu.
+constexpr std::array<std::pair<std::string_view, const char*>, 6> MenuClips{{
+    {"ActionSelectMenu", "actionselectmenu"},
+    {"MoveSelectMenu", "moveselectmenu"},
+    {"AttackSelectMenu", "attackselectmenu"},
+    {"SpecialSelectMenu", "specialselectmenu"},
+    {"ItemSelectMenu", "itemselectmenu"},
+    {"CancelActionMenu", "cancelactionmenu"},
+}};
+
+constexpr std::array<std::pair<std::string_view, Menu>, 4> SubMenus{
+    {{"Move", Menu::Move}, {"Attack", Menu::Attack}, {"Special", Menu::Special}, {"Items", Menu::Item}}};
+
+struct Entry {
+    Menu menu;
+    std::string_view button;
+    std::string_view cost;
+    ActionKind kind;
+    std::string_view description;
+};
+
+constexpr std::array<Entry, 6> MovesAndAttacks{{
+    {Menu::Move, "Normal", "NormalCost", ActionKind::NormalMove, "NormalMove"},
+    {Menu::Move, "Dash", "DashCost", ActionKind::Dash, "Dash"},
+    {Menu::Move, "Teleport", "TeleportCost", ActionKind::Teleport, "Teleport"},
+    {Menu::Attack, "Normal", "NormalCost", ActionKind::LineAttack, "LineAttack"},
+    {Menu::Attack, "Target", "TargetCost", ActionKind::TargetAttack, "TargetAttack"},
+    {Menu::Attack, "Area", "AreaCost", ActionKind::AreaAttack, "AreaAttack"},
+}};
+
+constexpr double MenuTop = 80;
+constexpr double MenuGap = 10;
+
+std::string nameOf(Tonic tonic) {
+    constexpr std::array<const char*, 3> Stems{"Health", "Attack", "Defense"};
+    return Stems.at(static_cast<std::size_t>(tonic.stat)) + std::to_string(tonic.grade + 1);
+}
+
+template <typename Visit>
+void forEachTonic(Visit&& visit) {
+    for (const Stat stat : {Stat::Health, Stat::Attack, Stat::Defense})
+        for (int grade = 0; grade < TonicGrades; ++grade)
+            visit(Tonic{stat, grade});
+}
+
+std::string numbered(const char* stem, int slot) {
+    return stem + std::to_string(slot + 1);
+}
+
+std::string descriptionKey(const Unit& unit, const Action& action) {
+    if (action.kind == ActionKind::Tonic)
+        return nameOf(action.tonic);
+    if (action.kind == ActionKind::Special)
+        return std::string(ruleOf(unit.specials.at(action.slot)).name);
+    return std::string(std::ranges::find(MovesAndAttacks, action.kind, &Entry::kind)->description);
+}
+
+// Left of the unit if there is room, else right of it, else over it.
+double ActionMenuLocation(double unitX, double width) {
+    if (unitX - width - MenuGap > 0)
+        return unitX - width - MenuGap;
+    if (unitX + TileSize + MenuGap + width < StageWidth)
+        return unitX + TileSize + MenuGap;
+    return unitX - width / 2;
+}
+
+} // namespace
+
+bool isUnlocked(const GameState& state, const Unit& unit, int slot) {
+    return unit.guest || state.purchased(Upgrade::Special1Unlock + slot);
+}
+
+ActionMenus::ActionMenus(Context& context, Node& layer)
+    : context(context),
+      layer(layer),
+      ActionDescriptions(loadDialogueTable(context.assets, "showdown_actions")),
+      actiondescription(context.assets.make("ActionDescription", "actiondescription")) {
+    for (const auto& [symbol, name] : MenuClips) {
+        const Piece& menu = menus.emplace_back(context.assets.make(symbol, name));
+        hooks += menu["Cancel"].released.connect([this] { cancelled.emit(); });
+    }
+    for (const auto& entry : SubMenus)
+        hooks +=
+            (*this)[Menu::Action][entry.first].released.connect([this, entry] { asked.emit(entry.second); });
+
+    const auto offer = [this](Signal<>& touch, Action action) {
+        hooks += touch.connect([this, action] { chosen.emit(action); });
+    };
+    for (const Entry& entry : MovesAndAttacks)
+        offer((*this)[entry.menu][entry.button].released, {entry.kind});
+    for (int slot = 0; slot < SpecialSlots; ++slot)
+        offer((*this)[Menu::Special][numbered("Slot", slot)].released, {ActionKind::Special, slot});
+    forEachTonic([&](Tonic tonic) {
+        offer((*this)[Menu::Item][nameOf(tonic)].pressed, {.kind = ActionKind::Tonic, .tonic = tonic});
+    });
+}
+
+void ActionMenus::open(Menu menu, const Unit& unit) {
+    close();
+    showing = menu;
+    Node& clip = layer.add((*this)[menu].shared_from_this());
+    if (menu == Menu::Item)
+        clip.moveTo({(StageWidth - clip.width()) / 2, MenuTop});
+    else if (menu != Menu::Aim)
+        clip.moveTo({ActionMenuLocation(cornerOf(unit.cell).x, clip.width()), MenuTop});
+}
+
+void ActionMenus::openAim(const Unit& unit, const Action& action) {
+    open(Menu::Aim, unit);
+    const auto row =
+        std::ranges::find(ActionDescriptions, descriptionKey(unit, action), &DialogueRow::speaker);
+    actiondescription["Note.Description"].setText(row == ActionDescriptions.end() ? "" : row->line);
+    // The note keeps to the end of the board that is farther from the unit.
+    actiondescription["Note"].moveTo(
+        actiondescription[unit.cell.row < BoardRows / 2 ? "Low" : "High"].position());
+    layer.add(actiondescription.ptr());
+}
+
+void ActionMenus::close() {
+    if (showing)
+        (*this)[*showing].detach();
+    showing.reset();
+    actiondescription->detach();
+}
+
+void ActionMenus::show(const Unit& unit, const Costs& costs) {
+    if (!showing || showing == Menu::Aim)
+        return;
+    Node& menu = (*this)[*showing];
+    showCharInfo(menu["CharInfo"], unit);
+    menu["Cancel"].visible = true;
+
+    for (const Entry& entry : MovesAndAttacks) {
+        if (entry.menu == showing) {
+            menu[entry.button].visible = costs.affords(unit, {entry.kind});
+            menu[entry.cost].setText(std::to_string(costs.of({entry.kind})) + " ap");
+        }
+    }
+    if (showing == Menu::Action) {
+        for (const auto& [button, subMenu] : SubMenus)
+            menu[button].visible = subMenu != Menu::Attack || !unit.AttackedAlready;
+    } else if (showing == Menu::Special) {
+        showSpecials(unit, costs);
+    } else if (showing == Menu::Item) {
+        forEachTonic([&](Tonic tonic) {
+            menu[nameOf(tonic) + "Count"].setText(std::to_string(tonic.stock(context.state)));
+        });
+    }
+}
+
+void ActionMenus::showCharInfo(Node& info, const Unit& unit) const {
+    showStats(info, unit);
+    if (showing != Menu::Item)
+        paintStats(info, unit);
+    info["SpecialPoints"].setText(std::to_string(unit.SpecialPoints));
+    info["CharName"].setText(unit.Name);
+    info["Level"].setText("Level " + std::to_string(unit.CharacterLevel));
+    info["Portrait.Figure"].setPicture(figureOf(context.assets, unit.Name));
+}
+
+void ActionMenus::showSpecials(const Unit& unit, const Costs& costs) const {
+    Node& menu = (*this)[Menu::Special];
+    for (int slot = 0; slot < SpecialSlots; ++slot) {
+        const Action action{ActionKind::Special, slot};
+        const bool unlocked = isUnlocked(context.state, unit, slot);
+        Node& button = menu[numbered("Slot", slot)];
+        Node& label = button[numbered("Special", slot)];
+        button.visible = costs.affords(unit, action);
+        label.setText(unlocked ? ruleOf(unit.specials.at(slot)).name : "Locked");
+        paintText(label, unlocked ? PlainText : LoweredText);
+        menu[numbered("Special", slot) + "Cost"].setText(std::to_string(costs.of(action)) + " sp");
+    }
+}
+
+} // namespace kestrow::showdown

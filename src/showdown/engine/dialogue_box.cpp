@@ -1,0 +1,67 @@
+#include "showdown/engine/dialogue_box.h"
+
+#include "common/cast.h"
+
+#include <algorithm>
+
+namespace kestrow::showdown {
+namespace {
+
+constexpr int FramesBetweenTaps = 4;
+
+struct Speaker {
+    std::string_view name;
+    std::string_view figure;
+    std::optional<Color> tint = {};
+};
+
+// Whoever is not here has not yet given a name.
+constexpr std::array<Speaker, 9> Speakers{{
+    {"Jesse", "Jesse", 0x191970},
+    {"Man in Red", "Devil", 0xB0171F},
+    {"Butch", "Butch"},
+    {"Drifter", "MIRApprentice3"},
+    {"Guard", "Guard"},
+    {"Head Guard", "HeadGuard"},
+    {"Hired Gun", "FellowshipAgent"},
+    {"John", "John"},
+    {"Obediah", "Jebediah"},
+}};
+
+} // namespace
+
+DialogueBox::DialogueBox(const Assets& assets, Node& box)
+    : assets(assets), box(box), hook(box.released.connect([this] { AdvanceText(); })) {}
+
+void DialogueBox::show(const BattleDialogue& dialogue) {
+    const DialogueRow* row = dialogue.row();
+    box.visible = row != nullptr;
+    if (!row)
+        return;
+    box["NameBox.Text"].setText(row->speaker);
+    box["Dialogue.Text"].setText(row->line);
+    box["Dialogue.Arrow"].visible = !dialogue.onLastRow();
+
+    const auto speaker = std::ranges::find(Speakers, row->speaker, &Speaker::name);
+    const bool known = speaker != Speakers.end();
+    for (const auto part : {"Dialogue.BG", "Dialogue.Text", "Dialogue.Arrow", "NameBox.BG", "NameBox.Text"})
+        box[part].tint = known ? speaker->tint : std::nullopt;
+    box["Stranger"].visible = !known;
+    box["Portrait"].visible = known;
+    if (known)
+        box["Portrait.Figure"].setPicture(figureOf(assets, speaker->figure));
+}
+
+void DialogueBox::countFrame() {
+    if (box.visible && TextTimer < FramesBetweenTaps)
+        ++TextTimer;
+}
+
+void DialogueBox::AdvanceText() {
+    if (TextTimer < FramesBetweenTaps)
+        return;
+    TextTimer = 0;
+    advanced.emit();
+}
+
+} // namespace kestrow::showdown

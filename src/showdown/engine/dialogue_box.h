@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/assets.h"
+#include "showdown/dialogue/battle_dialogue.h"
+
+namespace kestrow::showdown {
+
+// Shows the line that a story battle's dialogue stands on, in the speaker's colour.
+class DialogueBox {
+public:
+    DialogueBox(const Assets& assets, Node& box);
+
+    void show(const BattleDialogue& dialogue);
+    void countFrame();
+
+    // A tap on the box, unless it comes hard on the heels of the last.
+    Signal<> advanced;
+
+private:
+    void AdvanceText();
+
+    const Assets& assets;
+    Node& box;
+    int TextTimer = 0; // Frames on show since the last tap that counted.
+    Connection hook;
+};
+
+} // namespace kestrow::showdown
