@@ -8,7 +8,11 @@ ModeScreen::ModeScreen(Context& context, std::string_view symbol, std::string in
           context, [this] { TryAgainFunc(); }, [this] { ReturntoStageSelectFunc(); }),
       pausescreen(context.assets.make("PauseScreen", "pausescreen")) {
     // The press on ExitStage goes on to the overlay, which then resumes.
-    hooks += (*pausescreen)["ExitStage"].pressed.connect([this] { ExitGame(); });
+    hooks += (*pausescreen)["ExitStage"].pressed.connect([this] {
+        ExitGame();
+        if (exitCountsAsPlayed())
+            countLevelPlayed();
+    });
     hooks += pausescreen->pressed.connect([this] { OnBackPress(); });
 }
 

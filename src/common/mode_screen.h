@@ -25,6 +25,8 @@ protected:
     virtual void onResume() {}
     // Whether Try Again and Return count towards the map's prompt.
     virtual bool countsAsPlayed() const { return true; }
+    // Whether leaving by the pause overlay does too.
+    virtual bool exitCountsAsPlayed() const { return false; }
 
     // Ends play, saves the balances and shows the results. The mode has paid by then.
     void finishLevel(const LevelResults& results);
