@@ -1,0 +1,153 @@
+#include "modes/gold_rush/prospector_game.h"
+
+#include "platform/display/timeline.h"
+#include "platform/numbers.h"
+
+#include <utility>
+
+namespace kestrow {
+namespace {
+
+// By the number of nuggets sifted.
+constexpr std::array<RankStep, 4> Ladder{
+    {{0, Rank::F, 0}, {1, Rank::C, 1}, {2, Rank::B, 2}, {3, Rank::A, 3}}};
+// For each nugget, times the number of the level.
+constexpr int GoldPerNugget = 15;
+
+// A nugget's size names both its bin's mark and its sound.
+std::string sizeOf(gold::Kind nugget) {
+    return nugget == gold::Kind::Gold1 ? "Big" : nugget == gold::Kind::Gold2 ? "Med" : "Small";
+}
+
+} // namespace
+
+ProspectorGame::Play::Play(const Assets& assets, Node& screen, int level)
+    : field(level),
+      view(assets, screen["Field"]),
+      binMarks(screen["Outlines"], assets.make("ProspectBinMarks")),
+      cashingold(screen["Controls"], assets.make("CashinGold", "cashingold")) {
+    view.follow(field.world());
+}
+
+ProspectorGame::ProspectorGame(Context& context)
+    : ModeScreen(context, "ProspectorGame", "prospectorgame"),
+      dirtTimer(context.clock, gold::ProspectorArrays::DropSchedule{}.interval, [this] { DirtDropfunc(); }) {}
+
+void ProspectorGame::everyFrame() {
+    if (std::exchange(LevelStartFlag, false))
+        StartGame();
+    if (InGame)
+        currentTime = context.clock.milliseconds();
+}
+
+void ProspectorGame::handleDeactivate() {
+    dirtTimer.stop();
+    timestep = 0;
+}
+
+void ProspectorGame::handleActivate() {
+    if (InGame)
+        dirtTimer.start();
+    timestep = gold::Timestep;
+}
+
+void ProspectorGame::clearLevel() {
+    offerHooks.clear();
+    startPanel.reset();
+    tutorialscreen3.reset();
+    dirtTimer.stop();
+    play.reset();
+    clip["Outlines"].visible = false;
+}
+
+void ProspectorGame::StartGame() {
+    clearLevel();
+    level = context.selection.ProspectorStageSelectValue;
+
+    startPanel = Piece(clip["Controls"], context.assets.make("StartProspectLevel"));
+    startPanel["StageID"].setText("Stage " + std::to_string(level));
+    offerHooks += startPanel["ClickHere"].clicked.connect([this] { init(); });
+
+    if (level == 1) {
+        tutorialscreen3 = Piece(clip["Controls"], context.assets.make("TutorialScreen3", "tutorialscreen3"));
+        offerHooks += tutorialscreen3->pressed.connect([this] { tutorialscreen3.reset(); });
+    }
+}
+
+void ProspectorGame::init() {
+    clearLevel();
+    context.audio.play("WhipCrack");
+    context.console.debug("Stage Value is " + std::to_string(level));
+    context.console.debug("Stage Type is " + std::to_string(gold::ProspectorArrays::groupOf(level)));
+
+    play.emplace(context.assets, *clip, level);
+    play->hooks += context.clock.everyFrame.connect([this] { update(); });
+    play->hooks += context.stage.root().released.connect([this] { tapField(); });
+    play->hooks += play->cashingold->clicked.connect([this] { CashinGoldFunc(); });
+    clip["Outlines"].visible = true;
+
+    InGame = true;
+    startTime = currentTime = context.clock.milliseconds();
+    timestep = gold::Timestep;
+    dirtTimer.setPeriod(play->field.dropInterval());
+    dirtTimer.start();
+}
+
+void ProspectorGame::update() {
+    // Deactivation freezes only a level that is still in play.
+    play->field.step(InGame ? timestep : gold::Timestep);
+    if (play->field.goldSifted() == gold::NuggetCount)
+        CashinGoldFunc();
+    for (const gold::Kind nugget : play->field.sift()) {
+        context.audio.play("GoldRushCorrect" + sizeOf(nugget));
+        play->binMarks[sizeOf(nugget)].timeline().play();
+    }
+    play->view.follow(play->field.world());
+}
+
+void ProspectorGame::tapField() {
+    const Point point = clip->fromStage(context.stage.pointer());
+    if (!InGame || !play->field.dig(point))
+        return;
+    context.audio.play("ExplodeSFX");
+    play->view.follow(play->field.world());
+    play->view.raiseDust(point);
+}
+
+void ProspectorGame::DirtDropfunc() {
+    play->field.dropDirt(context.random);
+    if (!play->field.dropsLeft())
+        dirtTimer.stop();
+}
+
+void ProspectorGame::CashinGoldFunc() {
+    if (!InGame)
+        return;
+    dirtTimer.stop();
+
+    GameState& state = context.state;
+    const gold::Field& field = play->field;
+    const int gold = field.goldSifted() * level * GoldPerNugget;
+    payGold(state, gold);
+    state.counter(Award::GoldRushDirtDestroyed) += field.dirtDestroyed();
+
+    const RankStep& step = climb(Ladder, field.goldSifted());
+    const DiamondRise rise =
+        raiseDiamonds(state, state.ProspectorLevelDiamondArray.at(level - 1), step.diamonds);
+    if (rise.first)
+        ++state.counter(Award::LevelsCompleted);
+    if (rise.third)
+        ++state.counter(Award::PerfectedLevels);
+    for (int reached = 1; reached <= field.goldSifted(); ++reached)
+        context.console.debug("You Get an " + rankText(Ladder.at(reached).rank).substr(0, 1));
+
+    finishLevel(
+        {.rank = step.rank,
+         .diamonds = step.diamonds,
+         .lines = {{{"Dirt Destroyed", std::to_string(field.dirtDestroyed())},
+                    {"Time Taken(Secs)", decimal(static_cast<double>(currentTime - startTime) / 1000)},
+                    {"Gold Collected", std::to_string(gold)}}},
+         .tips = TipTable::GoldRushTips});
+}
+
+} // namespace kestrow
