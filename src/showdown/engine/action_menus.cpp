@@ -73,6 +73,18 @@ double ActionMenuLocation(double unitX, double width) {
     return unitX - width / 2;
 }
 
+// The description covers most of the top row or of the bottom row. It takes the one with fewer units on it,
+// or else the one that is farther from the actor.
+bool noteGoesLow(const Battle& battle, const Unit& actor) {
+    const auto unitsOn = [&](int row) {
+        return std::ranges::count(battle.CharBattlearray, row,
+                                  [](const Unit& unit) { return unit.cell.row; });
+    };
+    const auto top = unitsOn(0);
+    const auto bottom = unitsOn(BoardRows - 1);
+    return top == bottom ? actor.cell.row < BoardRows / 2 : bottom < top;
+}
+
 } // namespace
 
 bool isUnlocked(const GameState& state, const Unit& unit, int slot) {
@@ -114,14 +126,13 @@ void ActionMenus::open(Menu menu, const Unit& unit) {
         clip.moveTo({ActionMenuLocation(cornerOf(unit.cell).x, clip.width()), MenuTop});
 }
 
-void ActionMenus::openAim(const Unit& unit, const Action& action) {
+void ActionMenus::openAim(const Battle& battle, const Unit& unit, const Action& action) {
     open(Menu::Aim, unit);
     const auto row =
         std::ranges::find(ActionDescriptions, descriptionKey(unit, action), &DialogueRow::speaker);
     actiondescription["Note.Description"].setText(row == ActionDescriptions.end() ? "" : row->line);
-    // The note keeps to the end of the board that is farther from the unit.
     actiondescription["Note"].moveTo(
-        actiondescription[unit.cell.row < BoardRows / 2 ? "Low" : "High"].position());
+        actiondescription[noteGoesLow(battle, unit) ? "Low" : "High"].position());
     layer.add(actiondescription.ptr());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/dialogue_table.h"
-#include "showdown/rules/action.h"
+#include "showdown/rules/battle.h"
 #include "state/context.h"
 
 namespace kestrow::showdown {
@@ -16,7 +16,7 @@ public:
 
     // Beside the unit, and over the middle of the stage for the tonics.
     void open(Menu menu, const Unit& unit);
-    void openAim(const Unit& unit, const Action& action);
+    void openAim(const Battle& battle, const Unit& unit, const Action& action);
     void close();
     std::optional<Menu> current() const { return showing; }
 

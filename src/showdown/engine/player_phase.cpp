@@ -91,7 +91,7 @@ void PlayerPhase::choose(const Action& action) {
         return;
     pending = action;
     enemiesDeaf = strikesTiles(action);
-    actionMenus.openAim(*selection, action);
+    actionMenus.openAim(battle, *selection, action);
     click();
 }
 

@@ -7,7 +7,7 @@ namespace kestrow::showdown {
 namespace {
 
 constexpr Point Graveyard{-100, -100};
-constexpr Glow SelectionGlow{.color = 0xCDC673, .blur = 7};
+constexpr Glow SelectionGlow{.color = 0xCDC673, .blur = 7, .strength = 1};
 constexpr double FallSeconds = 1.5;
 constexpr double VanishSeconds = 0.5;
 
