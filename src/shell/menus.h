@@ -20,6 +20,7 @@ public:
 
     // Keeps the dialog, if it is open, above a new screen.
     void raiseDialog() { resetconfirmationmenu->raiseToTop(); }
+    void closeDialog() { resetconfirmationmenu->detach(); }
 
 private:
     void ShowLegend();

@@ -139,19 +139,24 @@ void Shell::handleActivate() {
 }
 
 void Shell::enterLevel(ModeScreen& screen, std::string_view track) {
-    if (!stageselect.shown())
+    if (!stageselect.shown() || context.requests.ResetGameData)
         return;
+    startLevel(screen);
+    music.crossFade(Music::Slot::Map, Music::Slot::Gameplay, track, 1);
+}
+
+// A reset must not reach a level: it would erase the selection that the level is built and paid by.
+void Shell::startLevel(ModeScreen& screen) {
+    optionsmenu.closeDialog();
     curtain.TransitionClose(screen);
     screen.LevelStartFlag = true;
-    music.crossFade(Music::Slot::Map, Music::Slot::Gameplay, track, 1);
 }
 
 bool Shell::enterCatchMe(int stage) {
     if (!stageselect.shown() || curtain.closing())
         return false;
-    context.selection = {.PursuitStageSelectValue = stage, .PursuitStageSelectType = stage <= 2 ? stage : 0};
-    curtain.TransitionClose(pursuitgame);
-    pursuitgame.LevelStartFlag = true;
+    context.selection = map::selectionOf({map::Family::CatchMe, stage});
+    startLevel(pursuitgame);
     return true;
 }
 

@@ -39,6 +39,7 @@ private:
     void toggleExitMenu();
 
     void enterLevel(ModeScreen& screen, std::string_view track);
+    void startLevel(ModeScreen& screen);
     void GoToStageSelectFunc();
     void GoToMainMenuFunc();
     void leaveMainMenuFor(Screen& screen);

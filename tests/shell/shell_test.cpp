@@ -1,5 +1,5 @@
 #include "platform/audio/vorbis_stream.h"
-#include "support/test_game.h"
+#include "support/campaign.h"
 
 #include <gmock/gmock.h>
 
@@ -147,6 +147,21 @@ TEST(DataReset, ItsDialogStaysUsableOverTheNextScreen) {
     go(game, "RestConfirmationMenu.Yes");
     EXPECT_EQ(game.state().TotalGold, 0);
     EXPECT_THAT(layers(game), ElementsAre("MainMenu"));
+}
+
+TEST(DataReset, ItsDialogDoesNotFollowIntoALevel) {
+    TestGame game(openWorld());
+    go(game, "Options");
+    game->tap("ResetData");
+    go(game, "OptionsMenu.Return");
+    game.openMap();
+    ASSERT_TRUE(game.showing("RestConfirmationMenu"));
+    // The dialog covers the middle of the map, so the marker is first dragged out from under it.
+    game.drag({460, 420}, {460, 760});
+    game->tap("BattleStage1");
+    go(game, "SSInfo.Enter");
+    ASSERT_TRUE(game.showing("BattleGame"));
+    EXPECT_FALSE(game.showing("RestConfirmationMenu"));
 }
 
 TEST(SignIn, TheIconSignsInAndOutAndTheAnswerComesLater) {
