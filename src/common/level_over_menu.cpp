@@ -40,6 +40,12 @@ void LevelOverMenu::show(Node& screen, const LevelResults& results) {
     diamondTimer.start();
 }
 
+void LevelOverMenu::dismiss() {
+    hooks.clear();
+    if (menu)
+        menu->detach();
+}
+
 void LevelOverMenu::hide() {
     diamondTimer.stop();
     hooks.clear();

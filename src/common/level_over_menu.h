@@ -26,9 +26,11 @@ public:
 
     // Attaches a clean menu on top of the screen and starts the reveal.
     void show(Node& screen, const LevelResults& results);
-    // Also ends a reveal that is under way.
+    // Takes the menu away. A reveal that is under way is still heard to its end.
+    void dismiss();
+    // Also ends the reveal.
     void hide();
-    bool showing() const { return static_cast<bool>(menu); }
+    bool showing() const { return menu && menu->attached(); }
 
 private:
     void PlaceDiamond();

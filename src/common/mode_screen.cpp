@@ -52,7 +52,9 @@ void ModeScreen::ExitGame() {
 }
 
 void ModeScreen::TryAgainFunc() {
-    takeDown();
+    InGame = false;
+    levelovermenu.dismiss();
+    clearLevel();
     LevelStartFlag = true;
     countLevelPlayed();
 }
