@@ -39,6 +39,7 @@ private:
         double density = 1;
         int outline = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): it mistakes the comparison's own 0 for a pointer.
         auto operator<=>(const Face&) const = default;
     };
 
