@@ -126,21 +126,31 @@ TEST_F(Save, AFailedFlushLeavesTheFileWholeAndTheNextStoresEverything) {
 TEST_F(Save, AKillNeverLeavesAMixOfTwoFlushes) {
     for (int round = 1; round <= 25; ++round) {
         store.reset();
+        std::array<int, 2> firstFlush{};
+        ASSERT_EQ(pipe(firstFlush.data()), 0);
         const pid_t child = fork();
         if (child == 0) {
-            for (open();; store->flush()) {
+            for (open();;) {
                 state.LevelsPlayed = state.LevelDiamondArray[0] = ++state.TotalGold;
                 store->write(state.TotalGold, state.LevelsPlayed);
+                store->flush();
+                if (firstFlush[1] >= 0)
+                    close(std::exchange(firstFlush[1], -1));
             }
         }
-        usleep(5000 + 1700 * round);
+        // The wait ends when the child closes its end, so even a busy machine has flushed before the kill.
+        close(firstFlush[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(firstFlush[0], &nothing, 1), 0);
+        close(firstFlush[0]);
+        usleep(700 * round);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         open();
+        ASSERT_GE(state.TotalGold, round);
         ASSERT_EQ(state.LevelsPlayed, state.TotalGold);
         ASSERT_EQ(state.LevelDiamondArray[0], state.TotalGold);
     }
-    EXPECT_GT(state.TotalGold, 0);
     EXPECT_EQ(warnings(), 0);
 }
 
