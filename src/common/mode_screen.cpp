@@ -42,8 +42,7 @@ void ModeScreen::finishLevel(const LevelResults& results) {
     context.savedata1.write(context.state.TotalGold, context.state.TotalDiamonds);
     context.savedata1.flush();
     levelovermenu.show(*clip, results);
-    // A level can end under the pause overlay, which must stay within reach.
-    pausescreen->raiseToTop();
+    raisePauseScreen();
 }
 
 void ModeScreen::ExitGame() {

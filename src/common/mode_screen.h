@@ -32,6 +32,8 @@ protected:
     void finishLevel(const LevelResults& results);
     // Leaves for the map without counting a level played.
     void ExitGame();
+    // A level can be built or can end under the pause overlay, which must stay within reach.
+    void raisePauseScreen() { pausescreen->raiseToTop(); }
 
     bool InGame = false;
     bool Paused = false;
