@@ -97,6 +97,17 @@ std::size_t countNodes(const Node& node) {
     return count;
 }
 
+// The allocator keeps a few freed blocks of each small size at hand and counts them as in use. Filling that
+// store first makes it the same at every count.
+std::size_t bytesInUse() {
+    for (std::size_t size = 24; size <= 1032; size += 16) {
+        std::array<std::unique_ptr<char[]>, 32> blocks;
+        for (auto& block : blocks)
+            block = std::make_unique<char[]>(size);
+    }
+    return mallinfo2().uordblks;
+}
+
 struct Footprint {
     std::size_t nodes = 0;
     std::size_t tweens = 0;
@@ -132,7 +143,7 @@ Footprint playTenLevels(TestGame& game) {
     footprint.nodes += countNodes(game->node("StageSelectMap")) + game->node("KestrowMain").children().size();
     footprint.tweens = context.valueTweens.size() + context.slides.size();
     footprint.timers = context.clock.runningTimers();
-    footprint.bytes = mallinfo2().uordblks;
+    footprint.bytes = bytesInUse();
     return footprint;
 }
 
@@ -147,10 +158,9 @@ TEST(Footprint, IsNoLargerAfterAHundredLevelsThanAfterTen) {
     EXPECT_LE(late.nodes, early.nodes);
     EXPECT_LE(late.tweens, early.tweens);
     EXPECT_LE(late.timers, early.timers);
-    // The allocator counts the freed blocks that it keeps at hand as in use, and their number varies a
-    // little. One node lost in each level would be three times this.
-    constexpr std::size_t AllocatorNoise = 30 * sizeof(Node);
-    EXPECT_LE(late.bytes, early.bytes + AllocatorNoise);
+    // The allocator may round a block up. Losing its smallest block in each level would be three times this.
+    constexpr std::size_t Rounding = 960;
+    EXPECT_LE(late.bytes, early.bytes + Rounding);
 }
 
 } // namespace
