@@ -9,6 +9,8 @@ namespace {
 
 constexpr int ChargePointsPerTurn = 3;
 constexpr int SpecialPointsPerTurn = 1;
+// Less than this is a rounding error: three blows of a third each must fell a unit.
+constexpr double LeastHealth = 1e-9;
 
 int headcount(const Battle& battle, bool enemies, bool active) {
     return static_cast<int>(std::ranges::count_if(battle.CharBattlearray, [&](const Unit& unit) {
@@ -58,7 +60,7 @@ int Battle::EnemiesDefeated() const {
 
 void Battle::settle() {
     for (Unit& unit : CharBattlearray) {
-        unit.Health = std::max(0.0, std::min(unit.Health, unit.TotalHealth));
+        unit.Health = unit.Health < LeastHealth ? 0 : std::min(unit.Health, unit.TotalHealth);
         unit.ChargePoints = std::min(unit.ChargePoints, MostPoints);
         unit.SpecialPoints = std::min(unit.SpecialPoints, MostPoints);
         if (unit.Health == 0 && unit.CharacterActive) {

@@ -171,8 +171,8 @@ private:
     const int value;
     const int sideValue;  // The action points or the defense that a blow takes along with health.
     const Cell direction; // No step at all, unless the aim is beside the actor.
-    std::vector<Cell>
-        landings; // For a whirlwind: the tiles that were free as it began, less those it has used.
+    // For a whirlwind: the tiles that were free as it began, less those it has used.
+    std::vector<Cell> landings;
 };
 
 } // namespace

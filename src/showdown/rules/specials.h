@@ -26,7 +26,7 @@ enum class Range {
     Around, // The eight that surround it.
 };
 
-// Whom a special works on.
+// Whom a special works on. The last two reach the fallen as well, who lie beyond the top left corner.
 enum class Victims {
     Nobody,
     AnyoneAimedAt,

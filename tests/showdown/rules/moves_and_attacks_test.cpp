@@ -161,6 +161,17 @@ TEST(Attacks, DealWhatTheDamageModelSays) {
     }
 }
 
+TEST(Attacks, ThreeBlowsOfAThirdEachLeaveNoSliverOfHealth) {
+    Arena arena;
+    Unit& hero = arena.hero({0, 0});
+    Unit& foe = arena.enemy({1, 0});
+    hero.OriginalAttackPower = 50;
+    foe.OriginalDefenseRating = 15;
+    for (int blow = 0; blow < 3; ++blow)
+        arena.act(hero, {LineAttack}, foe.cell);
+    EXPECT_FALSE(foe.CharacterActive);
+}
+
 TEST(Attacks, ALineStrikesEveryFoeOneWayAndNoFriend) {
     Arena arena;
     Unit& hero = arena.hero({2, 2});

@@ -156,6 +156,25 @@ TEST(Specials, TrapsGoOnlyWithinRangeButArePaidForAnywhere) {
     EXPECT_EQ(arena.ground({1, 1}).HealthTrap.amount, 15);
 }
 
+TEST(Specials, AQuakeAndAWaveToTheLeftOrUpStrikeTheFallenToo) {
+    const struct {
+        Special special;
+        Cell aim;
+        std::size_t numbers;
+    } cases[] = {
+        {Quake, {3, 2}, 1}, {Wave, {1, 2}, 1}, {Wave, {2, 1}, 1}, {Wave, {3, 2}, 0}, {Wave, {2, 3}, 0}};
+    for (const auto& test : cases) {
+        Arena arena;
+        Unit& hero = arena.hero({2, 2});
+        Unit& fallen = arena.enemy(OffBoard);
+        fallen.Health = 0;
+        fallen.CharacterActive = false;
+        arena.cast(hero, test.special, test.aim);
+        EXPECT_EQ(arena.cued<cue::Number>().size(), test.numbers);
+        EXPECT_TRUE(arena.cued<cue::Fall>().empty());
+    }
+}
+
 TEST(Specials, AWaveNeedsADirectionAndADrainPassesOnADebt) {
     Arena arena;
     Unit& hero = arena.hero({2, 2});
