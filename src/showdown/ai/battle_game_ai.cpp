@@ -31,12 +31,6 @@ std::size_t distanceBand(Cell a, Cell b) {
     return squared < 3 * 3 ? 0 : squared < 5 * 5 ? 1 : 2;
 }
 
-std::size_t countAround(const Battle& battle, const Unit& enemy, bool enemies) {
-    return std::ranges::count_if(battle.CharBattlearray, [&](const Unit& unit) {
-        return unit.CharacterActive && unit.isEnemy() == enemies && around(enemy.cell, unit.cell);
-    });
-}
-
 // The last tile of the board on the way from one tile through another in line with it.
 Cell edgeBeyond(Cell from, Cell through) {
     const Cell step = stepOf(facingTowards(from, through));
@@ -46,10 +40,12 @@ Cell edgeBeyond(Cell from, Cell through) {
 }
 
 // A dash runs through the target to the edge of the board, and never through a comrade.
-bool canDash(const Battle& battle, const Unit& enemy, const Unit& target) {
+bool leavesRoomToDash(const Battle& battle, const Unit& enemy, const Unit& target) {
     const Cell at = target.cell;
     if (at.column == 0 || at.column == BoardColumns - 1 || at.row == 0 || at.row == BoardRows - 1)
         return false;
+    if (!inLine(enemy.cell, at))
+        return true;
     const Cell edge = edgeBeyond(enemy.cell, at);
     return battle.isFree(edge) && std::ranges::none_of(battle.CharBattlearray, [&](const Unit& unit) {
                return unit.team == enemy.team && between(enemy.cell, edge, unit.cell);
@@ -86,17 +82,17 @@ int weighSpecial(Special special, const Battle& battle, Unit& enemy, const Unit&
     case AtkBlow: return ifBeside(45);
     case HealAura:
     case AtkAura:
-    case DefAura: return AuraWeights.at(countAround(battle, enemy, true));
+    case DefAura: return AuraWeights.at(countAround(battle, enemy, Team::Enemy));
     case APTrap: return facing(eitherWay(), 55);
     case DefCurse:
-    case AtkCurse: return CurseWeights.at(countAround(battle, enemy, false));
+    case AtkCurse: return CurseWeights.at(countAround(battle, enemy, Team::Player));
     case Push:
     case Chop:
     case Fade:
     case DefBreak:
     case HPDrain:
     case StoneHand: return ifBeside(65);
-    case Whirlwind: return WhirlwindWeights.at(countAround(battle, enemy, false));
+    case Whirlwind: return WhirlwindWeights.at(countAround(battle, enemy, Team::Player));
     case Smasher:
     case MegaDrain: return ifBeside(75);
     case Quake:
@@ -125,24 +121,41 @@ const Unit* targetOf(const Battle& battle, const Unit& enemy) {
     return nearest;
 }
 
+std::size_t countAround(const Battle& battle, const Unit& enemy, Team team) {
+    return std::ranges::count_if(battle.CharBattlearray, [&](const Unit& unit) {
+        return unit.CharacterActive && unit.team == team && around(enemy.cell, unit.cell);
+    });
+}
+
+bool isCandidate(Choice choice, const Battle& battle, const Unit& enemy, const Unit& target) {
+    switch (choice) {
+    case Choice::PathStep:
+        return !inLine(enemy.cell, target.cell) || distanceBand(enemy.cell, target.cell) > 0;
+    case Choice::LineAttack: return !enemy.AttackedAlready;
+    case Choice::Dash: return leavesRoomToDash(battle, enemy, target);
+    default: return true;
+    }
+}
+
 Weights weighChoices(const Battle& battle, Unit& enemy, const Unit& target, Random& random) {
     const auto affords = [&](ActionKind kind, int slot = 0) {
         return battle.costs.affords(enemy, {kind, slot});
     };
+    const auto considers = [&](Choice choice) { return isCandidate(choice, battle, enemy, target); };
     const bool lined = inLine(enemy.cell, target.cell);
     const std::size_t band = distanceBand(enemy.cell, target.cell);
 
     Weights weights{};
     const auto weight = [&](Choice choice) -> int& { return weights.at(static_cast<std::size_t>(choice)); };
     weight(Choice::Wait) = WaitWeights.at(std::clamp<int>(enemy.ChargePoints, 1, WaitWeights.size()) - 1);
-    if (affords(ActionKind::NormalMove))
+    if (affords(ActionKind::NormalMove) && considers(Choice::PathStep))
         weight(Choice::PathStep) = (lined ? StepInLine : StepOffLine).at(band);
-    if (affords(ActionKind::LineAttack) && lined && !enemy.AttackedAlready)
+    if (affords(ActionKind::LineAttack) && lined && considers(Choice::LineAttack))
         weight(Choice::LineAttack) = LineAttackWeights.at(band);
-    if (affords(ActionKind::Dash) && lined && canDash(battle, enemy, target))
+    if (affords(ActionKind::Dash) && lined && considers(Choice::Dash))
         weight(Choice::Dash) = DashWeights.at(band);
     if (affords(ActionKind::AreaAttack))
-        weight(Choice::AreaAttack) = AreaAttackWeights.at(countAround(battle, enemy, false));
+        weight(Choice::AreaAttack) = AreaAttackWeights.at(countAround(battle, enemy, Team::Player));
     for (int slot = 0; slot < SpecialSlots; ++slot)
         if (affords(ActionKind::Special, slot))
             weight(static_cast<Choice>(static_cast<int>(Choice::Special1) + slot)) =

@@ -23,6 +23,12 @@ struct Order {
 // The nearest of the player's living units on the board, and of several the lowest slot. There may be none.
 const Unit* targetOf(const Battle& battle, const Unit& enemy);
 
+// The living units of that team on the eight tiles around the enemy.
+std::size_t countAround(const Battle& battle, const Unit& enemy, Team team);
+
+// Whether the enemy considers that choice at all. One that it does can still weigh 0.
+bool isCandidate(Choice choice, const Battle& battle, const Unit& enemy, const Unit& target);
+
 // Weighing a special that needs aiming turns the enemy, whatever it then chooses.
 Weights weighChoices(const Battle& battle, Unit& enemy, const Unit& target, Random& random);
 

@@ -3,6 +3,7 @@
 #include "showdown/ai/battle_game_ai.h"
 #include "showdown/rules/resolution.h"
 
+#include <concepts>
 #include <string>
 
 namespace kestrow::showdown {
@@ -11,6 +12,37 @@ namespace {
 constexpr double SearchStepMilliseconds = 1;
 constexpr double TickMilliseconds = 500;
 constexpr int MostTicks = 8;
+
+void append(std::string& list, std::integral auto number) {
+    list += (list.empty() ? "" : ",") + std::to_string(number);
+}
+
+std::string listed(const std::vector<Cell>& path) {
+    std::string list;
+    for (const Cell cell : path) {
+        append(list, cell.column);
+        append(list, cell.row);
+    }
+    return list;
+}
+
+void logWeighing(Console console, const Battle& battle, const Unit& enemy, const Unit& target,
+                 const Weights& weights) {
+    std::string candidates;
+    std::string theirWeights;
+    for (std::size_t choice = 0; choice < weights.size(); ++choice) {
+        if (isCandidate(static_cast<Choice>(choice), battle, enemy, target)) {
+            append(candidates, choice);
+            append(theirWeights, weights[choice]);
+        }
+    }
+    console.debug("AI ID is " + std::to_string(enemy.slot));
+    console.debug("Number of Players Nearby is " + std::to_string(countAround(battle, enemy, Team::Player)));
+    console.debug("Number of Allies Nearby is " +
+                  std::to_string(1 + countAround(battle, enemy, Team::Enemy)));
+    console.debug("Choice Array Ordered is " + candidates);
+    console.debug("Choice Weight Array is " + theirWeights);
+}
 
 } // namespace
 
@@ -61,8 +93,7 @@ void EnemyPhase::searchStep() {
     search->step();
     if (!search->finished())
         return;
-    if (!search->solved())
-        console.debug("Can't Be Solved");
+    console.debug(search->solved() ? "The Path Array is " + listed(search->PathArray()) : "Can't Be Solved");
     searchTimer.stop();
     turnTimer.start();
 }
@@ -81,8 +112,9 @@ void EnemyPhase::TurnOverTimer() {
 }
 
 void EnemyPhase::BattleAI(const Unit& target) {
-    const std::size_t choice = randomIndexByWeights(weighChoices(battle, *acting, target, random), random);
-    console.debug("AI ID is " + std::to_string(acting->slot));
+    const Weights weights = weighChoices(battle, *acting, target, random);
+    logWeighing(console, battle, *acting, target, weights);
+    const std::size_t choice = randomIndexByWeights(weights, random);
     console.debug("Action Chosen was Action " + std::to_string(choice));
 
     const std::vector<Cell>& path = search->PathArray();
@@ -93,6 +125,8 @@ void EnemyPhase::BattleAI(const Unit& target) {
         return;
     if (order->action.kind == ActionKind::NormalMove)
         ++AIMovementCounter;
+    if (order->action.kind != ActionKind::Special)
+        console.debug(order->action.isMove() ? "Turn Move" : "Turn Attack");
     resolve(battle, *acting, order->action, order->aim, random);
     acted.emit();
 }
