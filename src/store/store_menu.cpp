@@ -9,8 +9,7 @@ constexpr Point HighlightOffset{-1.5, -1.5};
 constexpr double HighlightParkedX = 1000;
 constexpr double LockedAlpha = 0.25;
 
-constexpr std::string_view PriceWidgets[] = {"Gold2",         "Diamond2",   "Purchase",
-                                             "PurchasedText", "LockedText", "RewardText"};
+constexpr std::string_view PriceWidgets[] = {"Gold2", "Diamond2", "Purchase", "PurchasedText", "LockedText"};
 
 } // namespace
 
@@ -117,6 +116,8 @@ void StoreMenu::selectTab(const Tab& tab) {
     StoreBG["DescriptionBox.Text"].setText(tab.description);
     StoreBG["DescriptionBox.AwardCount"].setText("");
     StoreBG["DescriptionBox.AwardCount"].visible = &tab == &Tab::Awards;
+    if (&tab != &Tab::Awards)
+        StoreBG["RewardText"].visible = false;
     ItemChosen = nullptr;
     UpgradeChosen = nullptr;
     RefreshShop();
@@ -143,8 +144,9 @@ void StoreMenu::selectUpgrade(const store::UpgradeOffer& offer) {
 void StoreMenu::selectAward(const AwardSummary& award) {
     StoreBG["DescriptionBox.Text"].setText(award.requirement);
     StoreBG["DescriptionBox.AwardCount"].setText(award.count);
+    StoreBG["RewardText"].visible = award.reward.has_value();
     if (award.reward)
-        showPriceLine(award.reward, {"Diamond2", "RewardText"});
+        showPriceLine(award.reward, {"Diamond2"});
     else
         RefreshShop();
 }

@@ -22,9 +22,10 @@ void openSecondBattle(Context& context) {
     // The two apprentices join.
     context.state.CharacterUnlockedArray[1] = context.state.CharacterUnlockedArray[2] = 1;
     context.requests.CharacterRecentlyUnlocked = true;
-    if (double& unlocked = context.state.counter(Award::CharactersUnlocked); unlocked < 2)
+    if (double& unlocked = context.state.counter(Award::CharactersUnlocked); unlocked < 2) {
         unlocked += 2;
-    context.savedata1.flush();
+        context.savedata1.flush();
+    }
 }
 
 void openGoldRush(Context& context) {
