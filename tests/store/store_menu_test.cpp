@@ -201,7 +201,7 @@ TEST(Store, OnlyTheBackKeyKeepsTheSelection) {
     openStore(game);
     game->tap("Health1");
     EXPECT_EQ(game->node("ItemPurchase.Highlight").position(),
-              game->node("Health1").position() - Point(1.5, 1.5));
+              game->node("Health1").position() - (Point{1.5, 1.5}));
     game->tap("CharTab");
     EXPECT_EQ(priceLine(game), "");
 

@@ -84,7 +84,7 @@ TEST(TeamMenu, EachCardLevelsUpItsOwnHero) {
         EXPECT_EQ(game.state().TotalDiamonds, expected.TotalDiamonds - level);
         slideRight(game);
     }
-    EXPECT_EQ(game->node("Card13").stageBounds().centre(), Point(240, 400));
+    EXPECT_EQ(game->node("Card13").stageBounds().centre(), (Point{240, 400}));
 }
 
 TEST(TeamMenu, AnAwardPaidMeanwhileIsKeptAndShowsAfterARefresh) {

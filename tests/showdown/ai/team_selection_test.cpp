@@ -60,8 +60,8 @@ TEST_F(TeamSelection, HandsOverTheHeroesInTheOrderOfChoice) {
     // The next battle starts afresh, on the first card.
     open(5, false);
     EXPECT_EQ(node("TeamCapacity").text(), "0/5");
-    EXPECT_EQ(node("Cards.Card1").stageBounds().centre(), Point(240, 400));
-    EXPECT_EQ(node("Cards.Card2").stageBounds().centre(), Point(415, 400));
+    EXPECT_EQ(node("Cards.Card1").stageBounds().centre(), (Point{240, 400}));
+    EXPECT_EQ(node("Cards.Card2").stageBounds().centre(), (Point{415, 400}));
     EXPECT_EQ(node("Cards.Card2.LockedText").text(), "");
 }
 
@@ -93,11 +93,11 @@ TEST_F(TeamSelection, ArrowsRestDuringASlideAndAtTheEndOfTheRow) {
     tap("Right", 19);
     tap("Right");
     EXPECT_EQ(node("Cards.Card2").scaleX, 1.75);
-    EXPECT_EQ(node("Cards.Card1").stageBounds().centre(), Point(65, 400));
+    EXPECT_EQ(node("Cards.Card1").stageBounds().centre(), (Point{65, 400}));
 
     for (int card = 2; card < 13; ++card)
         tap("Right");
-    EXPECT_EQ(node("Cards.Card13").stageBounds().centre(), Point(240, 400));
+    EXPECT_EQ(node("Cards.Card13").stageBounds().centre(), (Point{240, 400}));
     EXPECT_FALSE(node("Right").visible);
     EXPECT_FALSE(node("Cards.Card1").visible);
 }

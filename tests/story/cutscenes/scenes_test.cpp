@@ -126,7 +126,7 @@ TEST(Scenes, TapsWaitForAHopToEnd) {
     EXPECT_EQ(game.text("Dialogue.Text"), table[2].line);
     game->frames(1);
     EXPECT_EQ(devil.y, ground - 10);
-    game->tapAt(Middle);
+    game->tap("scenetype1");
     EXPECT_EQ(game.text("Dialogue.Text"), table[3].line);
 }
 
