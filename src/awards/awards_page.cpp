@@ -46,7 +46,8 @@ std::string requirementOf(std::size_t award, std::size_t tier) {
 
 } // namespace
 
-AwardsPage::AwardsPage(Node& panel, const GameState& state, std::function<void(const AwardSummary&)> onSelect)
+AwardsPage::AwardsPage(Node& panel, const GameState& state,
+                       const std::function<void(const AwardSummary&)>& onSelect)
     : state(state) {
     for (std::size_t award = 0; award < AwardCount; ++award) {
         Node& tile = panel["Award" + std::to_string(award)];

@@ -15,7 +15,7 @@ struct AwardSummary {
 // The store's Awards panel: a tile for each award, with its five tiers. It only displays.
 class AwardsPage {
 public:
-    AwardsPage(Node& panel, const GameState& state, std::function<void(const AwardSummary&)> onSelect);
+    AwardsPage(Node& panel, const GameState& state, const std::function<void(const AwardSummary&)>& onSelect);
 
     // Brings the locks up to date. Until the next refresh the page goes by them, not by the game state.
     void AwardRefresh();

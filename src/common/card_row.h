@@ -24,7 +24,7 @@ public:
 
 private:
     void select(std::size_t hero);
-    void slideTo(std::size_t hero);
+    void slideTo(std::size_t target);
     double scaleOf(std::size_t hero) const;
     Point placeOf(std::size_t hero) const;
 

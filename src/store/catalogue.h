@@ -27,8 +27,8 @@ struct Item {
 };
 
 struct UpgradeOffer {
-    Upgrade upgrade;
     std::string_view name;
+    Upgrade upgrade;
     int cost; // In diamonds.
     std::optional<Upgrade> prerequisite;
     std::string_view description;

@@ -72,8 +72,8 @@ struct Chase {
     double DevilHealth = FullHealth;
     int DevilProgressValue = 0;
     int DevilDefenseUsed = 0;
-    std::optional<int>
-        DevilAttackedLimiter; // The frames since the tap that opened the burst, if one is open.
+    // The frames since the tap that opened the burst, if one is open.
+    std::optional<int> DevilAttackedLimiter;
 };
 
 } // namespace kestrow::catch_me

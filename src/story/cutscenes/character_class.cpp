@@ -50,7 +50,8 @@ void CharacterClass::walk(double dx, double dy, double seconds, std::function<vo
     });
 }
 
-void CharacterClass::hop(int times, std::function<void()> leaving, std::function<void()> landing) {
+void CharacterClass::hop(int times, const std::function<void()>& leaving,
+                         const std::function<void()>& landing) {
     leaving();
     moves.to(clip, &Node::y, ground - HopHeight, HalfHopSeconds, Ease::Linear, [=, this] {
         console.debug("COMPLETED");

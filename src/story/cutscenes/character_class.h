@@ -13,7 +13,7 @@ public:
     void face(Facing facing);
     void walk(double dx, double dy, double seconds, std::function<void()> arrived);
     // `leaving` runs as each hop starts, `landing` as the last one begins to fall.
-    void hop(int times, std::function<void()> leaving, std::function<void()> landing);
+    void hop(int times, const std::function<void()>& leaving, const std::function<void()>& landing);
 
 private:
     const Console& console;
