@@ -132,8 +132,7 @@ TEST(Attacks, DealWhatTheDamageModelSays) {
         Cell foe;
         double attack, defense;
         Cells blocks;
-        double damage;
-        int shown;
+        double damage, shown;
     } cases[] = {
         {"point blank", LineAttack, {1, 0}, 40, 10, {}, 40, 40},
         {"a fraction", LineAttack, {2, 0}, 40, 16, {}, 12.5, 13},
