@@ -39,6 +39,7 @@ constexpr std::array<Entry, 6> MovesAndAttacks{{
 
 constexpr double MenuTop = 80;
 constexpr double MenuGap = 10;
+constexpr double NoStockAlpha = 0.3;
 
 std::string nameOf(Tonic tonic) {
     constexpr std::array<const char*, 3> Stems{"Health", "Attack", "Defense"};
@@ -163,7 +164,9 @@ void ActionMenus::show(const Unit& unit, const Costs& costs) {
         showSpecials(unit, costs);
     } else if (showing == Menu::Item) {
         forEachTonic([&](Tonic tonic) {
-            menu[nameOf(tonic) + "Count"].setText(std::to_string(tonic.stock(context.state)));
+            const int stock = tonic.stock(context.state);
+            menu[nameOf(tonic) + "Count"].setText(std::to_string(stock));
+            menu[nameOf(tonic)]["Bottle"].alpha = stock > 0 ? 1 : NoStockAlpha;
         });
     }
 }
@@ -185,8 +188,14 @@ void ActionMenus::showSpecials(const Unit& unit, const Costs& costs) const {
         const bool unlocked = isUnlocked(context.state, unit, slot);
         Node& button = menu[numbered("Slot", slot)];
         Node& label = button[numbered("Special", slot)];
+        Node& socket = menu[numbered("Socket", slot)];
+        const std::string_view name = ruleOf(unit.specials.at(slot)).name;
         button.visible = costs.affords(unit, action);
-        label.setText(unlocked ? ruleOf(unit.specials.at(slot)).name : "Locked");
+        socket.visible = !button.visible;
+        socket["Brand"].setText(name);
+        socket["Emblem"].visible = unlocked;
+        socket["Lock"].visible = !unlocked;
+        label.setText(unlocked ? name : "Locked");
         paintText(label, unlocked ? PlainText : LoweredText);
         menu[numbered("Special", slot) + "Cost"].setText(std::to_string(costs.of(action)) + " sp");
     }
