@@ -10,6 +10,7 @@ ModeScreen::ModeScreen(Context& context, std::string_view symbol, std::string in
     // The press on ExitStage goes on to the overlay, which then resumes.
     hooks += (*pausescreen)["ExitStage"].pressed.connect([this] {
         ExitGame();
+        onExit();
         if (exitCountsAsPlayed())
             countLevelPlayed();
     });

@@ -23,6 +23,8 @@ protected:
     // For the mode's own timers, and whatever else its pause does. `Paused` has changed already.
     virtual void onPause() {}
     virtual void onResume() {}
+    // The level has been left by the pause overlay.
+    virtual void onExit() {}
     // Whether Try Again and Return count towards the map's prompt.
     virtual bool countsAsPlayed() const { return true; }
     // Whether leaving by the pause overlay does too.

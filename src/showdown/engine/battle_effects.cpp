@@ -36,7 +36,8 @@ void BattleEffects::TrapTriggeredFadeIn(Cell cell) {
 }
 
 void BattleEffects::sweep() {
-    std::erase_if(playing, [](const Piece& effect) { return !effect->timeline().playing(); });
+    if (std::erase_if(playing, [](const Piece& effect) { return !effect->timeline().playing(); }) > 0)
+        console.debug("Debris Cleared");
 }
 
 Node& BattleEffects::start(std::string_view symbol, Node& layer, Cell cell) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets.h"
+#include "platform/console.h"
 #include "showdown/rules/cue.h"
 
 namespace kestrow::showdown {
@@ -9,8 +10,8 @@ namespace kestrow::showdown {
 class BattleEffects {
 public:
     // Debris flies under the units, and all else over them.
-    BattleEffects(const Assets& assets, Node& underUnits, Node& overUnits)
-        : assets(assets), underUnits(underUnits), overUnits(overUnits) {}
+    BattleEffects(const Assets& assets, Console console, Node& underUnits, Node& overUnits)
+        : assets(assets), console(console), underUnits(underUnits), overUnits(overUnits) {}
 
     void DebrisAnimation(Cell cell);
     void StatsFXAnimation(Cell cell, Stat stat, bool rising);
@@ -23,6 +24,7 @@ private:
     Node& start(std::string_view symbol, Node& layer, Cell cell);
 
     const Assets& assets;
+    Console console;
     Node& underUnits;
     Node& overUnits;
     std::vector<Piece> playing;

@@ -26,6 +26,19 @@ constexpr std::array<Notice, 4> Notices{{
     {FirstSideBattle, 0, "BattleTutorialInfo3", "battletutorialinfo3"},
 }};
 
+void traceField(const Console& console, const BattleRecord& record) {
+    for (std::size_t enemy = 0; enemy < record.enemies.size(); ++enemy)
+        console.debug("looping");
+    std::string blocks;
+    for (int row = 0; row < BoardRows; ++row)
+        for (int column = 0; column < BoardColumns; ++column)
+            blocks += record.blocked({column, row}) ? "1," : "0,";
+    blocks.pop_back();
+    console.debug(blocks);
+    console.debug("Map Width " + std::to_string(BoardColumns));
+    console.debug("Map Height " + std::to_string(BoardRows));
+}
+
 } // namespace
 
 BattleGame::BattleGame(Context& context)
@@ -52,6 +65,10 @@ void BattleGame::clearLevel() {
     notice.reset();
     chosenTeam.reset();
     charactercardbattleselectmenu.close();
+}
+
+void BattleGame::onExit() {
+    context.console.debug("Exited Game");
 }
 
 void BattleGame::StartGame() {
@@ -85,6 +102,7 @@ void BattleGame::showNotice(std::size_t page) {
 void BattleGame::SetField() {
     fight = std::make_unique<Fight>(context, clip["Board"], *board, *record, *chosenTeam);
     chosenTeam.reset();
+    traceField(context.console, *record);
     InGame = true;
 }
 

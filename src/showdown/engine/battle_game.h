@@ -22,6 +22,7 @@ public:
 
 private:
     void clearLevel() override;
+    void onExit() override;
 
     void StartGame();
     void showNotice(std::size_t page);

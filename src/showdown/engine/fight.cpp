@@ -34,7 +34,7 @@ Fight::Fight(Context& context, Node& layer, BoardView& board, const BattleRecord
       battle(setUpBattle(record, team, context.state)),
       field(layer, context.assets.make("BattleField")),
       endturn(field["endturn"]),
-      effects(context.assets, field["Debris"], field["Effects"]),
+      effects(context.assets, context.console, field["Debris"], field["Effects"]),
       player(context, battle, field["Menus"]),
       enemies(battle, context.clock, context.random, context.console),
       dialogue(context.assets, context.console, record.key),
@@ -61,11 +61,10 @@ void Fight::hookControls() {
     hooks += enemies.acted.connect([this] { playCues(); });
     hooks += enemies.ended.connect([this] { carryOut(dialogue.begin(battle.TurnCount)); });
 
-    // Every touch ends at the root, so a second one within the same frame finds the controls as they should
-    // be.
+    // Every touch ends at the root, so a second one in the same frame finds the controls up to date.
     hooks += context.stage.root().pressed.connect([this] { show(); });
     hooks += context.stage.root().released.connect([this] {
-        endturn.touchable = true;
+        allowReleases(true);
         show();
     });
 }
@@ -85,11 +84,17 @@ void Fight::pressTile(Cell cell) {
 
 void Fight::afterPlayerAction(const Action& action) {
     playCues();
-    // End Turn comes back while the finger is still down, perhaps right under it.
-    endturn.touchable = false;
+    allowReleases(false);
     if (action.isMove() || action.isAttack())
         endturn.y =
             battle.unitAt(UnderEndTurn[0]) || battle.unitAt(UnderEndTurn[1]) ? EndTurnHigh : EndTurnLow;
+}
+
+// After an action End Turn comes back, or the closing dialogue opens, perhaps right under the finger that is
+// still down.
+void Fight::allowReleases(bool allowed) {
+    endturn.touchable = allowed;
+    field["dialoguebox"].touchable = allowed;
 }
 
 void Fight::EndTurnFunc() {
@@ -113,7 +118,7 @@ void Fight::carryOut(DialogueEvent event) {
     case DialogueEvent::FightEnd: FightComplete = true; break;
     case DialogueEvent::TutorialStep:
         if (tutorial)
-            tutorial->NextTutorialItem();
+            tutorial->afterDialogue();
         break;
     case DialogueEvent::Ambush:
         springAmbush(battle);
@@ -151,7 +156,9 @@ void Fight::playCues() {
         [this](const cue::Spin& spin) { views.at(spin.slot).spin(); },
         [this](const cue::Fall& fall) {
             views.at(fall.slot).fall();
-            if (!battle.unit(fall.slot).isEnemy())
+            if (battle.unit(fall.slot).isEnemy())
+                context.console.debug(std::to_string(battle.TeamDevilCount()));
+            else
                 enemies.replan();
         },
         [this](const cue::Sound& sound) { context.audio.play(sound.symbol); },

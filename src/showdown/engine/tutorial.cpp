@@ -105,23 +105,28 @@ Tutorial::Tutorial(Context& context, Node& layer, const Battle& battle, Controls
       pointer(layer, context.assets.make("TutorialPointer")),
       panel(layer, context.assets.make("BattleGameTutorialMenu", "battlegametutorialmenu")) {}
 
-void Tutorial::NextTutorialItem() {
+void Tutorial::afterDialogue() {
     if (TutorialCount == Finished)
         return;
+    context.console.debug("Tutorialize");
+    TutorialFunc(TutorialCount + 1);
+}
+
+void Tutorial::NextTutorialItem() {
     context.console.debug("Next Tutorial Item Son!");
-    setGlow(std::nullopt);
-    ++TutorialCount;
-    TutorialFunc();
+    TutorialFunc(TutorialCount + 1);
 }
 
 void Tutorial::finish() {
-    setGlow(std::nullopt);
-    TutorialCount = Finished;
-    TutorialFunc();
+    TutorialFunc(Finished);
 }
 
-void Tutorial::TutorialFunc() {
+// Takes down the step that stands, and sets up that one.
+void Tutorial::TutorialFunc(int step) {
+    setGlow(std::nullopt);
     expected.clear();
+
+    TutorialCount = step;
     const bool onPress = answersOnPress(Steps.at(TutorialCount).ask);
     for (Node* control : expectedControls())
         expected += (onPress ? control->pressed : control->released).connect([this] { NextTutorialItem(); });
@@ -222,7 +227,8 @@ void Tutorial::placePanel() const {
 
     panel->visible = step.ask != Ask::Nothing;
     panel->moveTo(step.panel);
-    const bool menuInTheWay = step.ask == Ask::AnyAction && controls.menus[Menu::Action].x <= StageWidth / 2;
+    const bool menuInTheWay =
+        step.ask == Ask::AnyAction && controls.menus[Menu::Action].x <= StageArea.centre().x;
     if (menuInTheWay || panel->stageBounds().overlaps(asked))
         panel->moveTo(FarCorner);
 }

@@ -20,8 +20,8 @@ public:
 
     Tutorial(Context& context, Node& layer, const Battle& battle, Controls controls);
 
-    // The expected touch has come, or a segment of the dialogue has closed.
-    void NextTutorialItem();
+    // The close of a segment of the dialogue is a step too.
+    void afterDialogue();
     void finish();
     // Call it once the menus and End Turn have been shown by their own rules, which it overrides.
     void show();
@@ -30,7 +30,8 @@ public:
     bool locks(const Action& action, Cell cell) const;
 
 private:
-    void TutorialFunc();
+    void NextTutorialItem();
+    void TutorialFunc(int step);
     void setGlow(std::optional<Glow> glow) const;
     std::vector<Node*> expectedControls() const;
     bool canBeFollowed() const;

@@ -91,6 +91,7 @@ TEST(BattleScreen, ASpecialMustBeUnlockedAndItsTrapShows) {
     game.tap({"Select", "Start", "Malcolm", "Special", "Special2"});
     EXPECT_EQ(game.text("SpecialSelectMenu.Special2"), "Locked");
     EXPECT_FALSE(game.showing("SpecialSelectMenu.Special4"));
+    EXPECT_TRUE(game.showing("Socket4.Lock"));
 
     game.tap({"Special1", "Tile24"});
     EXPECT_EQ(game.node("Tile24").tint, 0x0000FFU);
@@ -220,6 +221,20 @@ TEST(BattleStory, TheBoxLocksTheUnitsTakesItsSpeakersColourAndIgnoresHastyTaps) 
 
     tapThroughDialogue(game);
     EXPECT_FALSE(game.showing("BattleGameTutorialMenu")) << "this battle has been won before";
+}
+
+TEST(BattleStory, TheFingerThatWinsDoesNotSkipTheFirstClosingLine) {
+    GameState save = worldWith({Upgrade::CPPlus2});
+    save.CharacterBattleArray[Jesse] = battleRow(100, 10, 500);
+    InBattle game(save, 1);
+    game.tap({"Jesse", "Move", "Normal", "Tile26", "Jesse", "ActionSelectMenu.Attack", "Area"});
+    game->press(game.node("Tile25").stageBounds().centre());
+    game->frames(10);
+    const std::string first = game.text("Dialogue.Text");
+    game->release(game.node("DialogueBoxGeneral").stageBounds().centre());
+    EXPECT_EQ(game.text("Dialogue.Text"), first);
+    game.tap({"DialogueBoxGeneral"});
+    EXPECT_NE(game.text("Dialogue.Text"), first);
 }
 
 TEST(BattleStory, TheAmbushSpringsAndJohnComesInEvenIfJesseHasFallen) {
