@@ -28,4 +28,19 @@ void payGold(GameState& state, int gold) {
     state.counter(Award::GoldCollected) += gold;
 }
 
+FindsReward payFinds(GameState& state, int& entry, int level, int finds) {
+    constexpr RankStep Ladder[] = {{0, Rank::F, 0}, {1, Rank::C, 1}, {2, Rank::B, 2}, {3, Rank::A, 3}};
+    constexpr int GoldPerFindAndLevel = 15;
+
+    const int gold = finds * level * GoldPerFindAndLevel;
+    payGold(state, gold);
+    const RankStep& step = climb(Ladder, finds);
+    const DiamondRise rise = raiseDiamonds(state, entry, step.diamonds);
+    if (rise.first)
+        ++state.counter(Award::LevelsCompleted);
+    if (rise.third)
+        ++state.counter(Award::PerfectedLevels);
+    return {step.rank, step.diamonds, gold};
+}
+
 } // namespace kestrow

@@ -34,4 +34,14 @@ DiamondRise raiseDiamonds(GameState& state, int& entry, int earned);
 // Adds a level's gold to the balance and to its award.
 void payGold(GameState& state, int gold);
 
+struct FindsReward {
+    Rank rank;
+    int diamonds; // Those of the rank, whether or not they are new.
+    int gold;
+};
+
+// Pays for a level in which up to three things are found, signs or nuggets. Each find is worth a diamond, and
+// gold by the number of the level.
+FindsReward payFinds(GameState& state, int& entry, int level, int finds);
+
 } // namespace kestrow

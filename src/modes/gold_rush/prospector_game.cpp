@@ -8,12 +8,6 @@
 namespace kestrow {
 namespace {
 
-// By the number of nuggets sifted.
-constexpr std::array<RankStep, 4> Ladder{
-    {{0, Rank::F, 0}, {1, Rank::C, 1}, {2, Rank::B, 2}, {3, Rank::A, 3}}};
-// For each nugget, times the number of the level.
-constexpr int GoldPerNugget = 15;
-
 // A nugget's size names both its bin's mark and its sound.
 std::string sizeOf(gold::Kind nugget) {
     return nugget == gold::Kind::Gold1 ? "Big" : nugget == gold::Kind::Gold2 ? "Med" : "Small";
@@ -127,26 +121,18 @@ void ProspectorGame::CashinGoldFunc() {
 
     GameState& state = context.state;
     const gold::Field& field = play->field;
-    const int gold = field.goldSifted() * level * GoldPerNugget;
-    payGold(state, gold);
     state.counter(Award::GoldRushDirtDestroyed) += field.dirtDestroyed();
-
-    const RankStep& step = climb(Ladder, field.goldSifted());
-    const DiamondRise rise =
-        raiseDiamonds(state, state.ProspectorLevelDiamondArray.at(level - 1), step.diamonds);
-    if (rise.first)
-        ++state.counter(Award::LevelsCompleted);
-    if (rise.third)
-        ++state.counter(Award::PerfectedLevels);
-    for (int reached = 1; reached <= field.goldSifted(); ++reached)
-        context.console.debug("You Get an " + rankText(Ladder.at(reached).rank).substr(0, 1));
+    const FindsReward reward =
+        payFinds(state, state.ProspectorLevelDiamondArray.at(level - 1), level, field.goldSifted());
+    for (int reached = 0; reached < reward.diamonds; ++reached)
+        context.console.debug(std::string("You Get an ") + "CBA"[reached]);
 
     finishLevel(
-        {.rank = step.rank,
-         .diamonds = step.diamonds,
+        {.rank = reward.rank,
+         .diamonds = reward.diamonds,
          .lines = {{{"Dirt Destroyed", std::to_string(field.dirtDestroyed())},
                     {"Time Taken(Secs)", decimal(static_cast<double>(currentTime - startTime) / 1000)},
-                    {"Gold Collected", std::to_string(gold)}}},
+                    {"Gold Collected", std::to_string(reward.gold)}}},
          .tips = TipTable::GoldRushTips});
 }
 

@@ -152,7 +152,7 @@ void PictorialGame::waitAfterAnswer() {
 }
 
 void PictorialGame::RoundOver() {
-    const signs::Reward reward = signs::payLevel(context.state, stage, tally.CorrectPicCount);
+    const FindsReward reward = signs::payLevel(context.state, stage, tally.CorrectPicCount);
     pieces->dig->deselect();
     finishLevel({.rank = reward.rank,
                  .diamonds = reward.diamonds,

@@ -2,16 +2,6 @@
 
 namespace kestrow::signs {
 
-namespace {
-
-constexpr int GoldPerSignAndStage = 15;
-
-// By right answers.
-constexpr std::array<RankStep, 4> Ladder{
-    {{0, Rank::F, 0}, {1, Rank::C, 1}, {2, Rank::B, 2}, {3, Rank::A, 3}}};
-
-} // namespace
-
 Round::Tap Round::tap(Cell cell) {
     if (TapsRemainingPict <= 0)
         return Tap::Ignored;
@@ -44,19 +34,9 @@ Choices drawChoices(int stage, int picture, Random& random) {
     return choices;
 }
 
-Reward payLevel(GameState& state, int stage, int rightAnswers) {
-    const int gold = rightAnswers * stage * GoldPerSignAndStage;
-    payGold(state, gold);
+FindsReward payLevel(GameState& state, int stage, int rightAnswers) {
     state.counter(Award::SignsDiscovered) += rightAnswers;
-
-    const RankStep& step = climb(Ladder, rightAnswers);
-    const DiamondRise rise =
-        raiseDiamonds(state, state.PictorialLevelDiamondArray.at(stage - 1), step.diamonds);
-    if (rise.first)
-        ++state.counter(Award::LevelsCompleted);
-    if (rise.third)
-        ++state.counter(Award::PerfectedLevels);
-    return {step.rank, step.diamonds, gold};
+    return payFinds(state, state.PictorialLevelDiamondArray.at(stage - 1), stage, rightAnswers);
 }
 
 } // namespace kestrow::signs

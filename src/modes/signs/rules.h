@@ -36,13 +36,7 @@ struct Tally {
     int TurnsUsed = 0;
 };
 
-struct Reward {
-    Rank rank;
-    int diamonds; // Those of the rank, whether or not they are new.
-    int gold;
-};
-
 // Pays for a finished level, and counts it towards the awards.
-Reward payLevel(GameState& state, int stage, int rightAnswers);
+FindsReward payLevel(GameState& state, int stage, int rightAnswers);
 
 } // namespace kestrow::signs
