@@ -1,6 +1,5 @@
 #include "modes/river_rush/test_scene.h"
 
-#include "common/board_pan.h"
 #include "modes/river_rush/meters.h"
 #include "modes/river_rush/river_view.h"
 #include "platform/numbers.h"
@@ -68,7 +67,6 @@ struct TestScene::Level {
     RageMeter rage;
     Items items;
     Piece tutorialPage;
-    std::optional<BoardPan> pan;
     Connections hooks;
     bool SpeedUp = false;
 };
@@ -84,8 +82,10 @@ Items* TestScene::items() const {
 void TestScene::everyFrame() {
     if (LevelStartFlag)
         LevelStart();
-    if (!level)
+    if (!level) {
+        pan.reset();
         return;
+    }
     level->cover.everyFrame();
     level->boost.everyFrame();
     level->ingameminerals["MineralCountText"].setText(std::to_string(level->cover.minerals()));
@@ -101,10 +101,10 @@ void TestScene::everyFrame() {
         level->river.advance(seconds);
         level->view.everyFrame(seconds);
     }
-    if (level->pan) {
+    if (pan) {
         if (level->items.holdsPan())
-            level->pan->letGo();
-        level->pan->dragging();
+            pan->letGo();
+        pan->dragging();
     }
 }
 
@@ -131,6 +131,8 @@ void TestScene::LevelStart() {
         return;
     }
 
+    if (pan)
+        pan->letGo();
     clip["Board"].moveTo({0, 0});
     clip["Board.BG"].area = {0, 0, 1.0 * Block::Size * record->width(), Block::Size * RiverRows};
     level = std::make_unique<Level>(*this, *record);
@@ -157,7 +159,8 @@ void TestScene::StoryProgresser() {
 void TestScene::StartGame() {
     context.audio.play("WhipCrack");
     InGame = true;
-    level->pan.emplace(context.stage, *clip, clip["Board"], clip["Board.BG"]);
+    if (!pan)
+        pan.emplace(context.stage, *clip, clip["Board"], clip["Board.BG"]);
     level->river.start();
     level->startwaterflow.reset();
     level->boost.hideWord();

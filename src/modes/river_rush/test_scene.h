@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/board_pan.h"
 #include "common/mode_screen.h"
 #include "modes/river_rush/items.h"
 
@@ -31,6 +32,7 @@ private:
 
     int stage = 0;
     std::unique_ptr<Level> level;
+    std::optional<BoardPan> pan; // From the first start of play until the player leaves.
 };
 
 } // namespace kestrow

@@ -40,6 +40,8 @@ void PictorialGame::clearLevel() {
 void PictorialGame::LevelStart() {
     LevelStartFlag = false;
     stage = context.selection.PicStageSelectValue;
+    if (pan)
+        pan->letGo();
     RiverGrid();
 }
 

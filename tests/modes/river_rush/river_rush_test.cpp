@@ -158,6 +158,8 @@ TEST_F(RiverRush, ShowsItsPagesInTurnAndARebuildReplacesEveryPiece) {
     EXPECT_EQ(game->node("TestScene").children().size(), pieces);
     EXPECT_EQ(game->node("TestScene.BG").stageBounds(), (Rect{0, 0, 500, 1300}));
     EXPECT_EQ(game->node("riverragemeter.Bar").width(), 0);
+    game.drag({240, 700}, {240, 600});
+    EXPECT_EQ(game->node("TestScene.BG").stageBounds().y, -100) << "a second try may look ahead";
 }
 
 } // namespace
