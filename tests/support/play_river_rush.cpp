@@ -27,13 +27,10 @@ bool blockAt(TestGame& game, Point point) {
 } // namespace
 
 void startRiver(TestGame& game) {
-    constexpr Point OnEveryPageButNoButton{240, 260};
-    const Node& start = game->node("StartWaterFlow.ClickHere");
-    const auto reachable = [&] {
-        return game->context().stage.root().hitTest(start.stageBounds().centre())->parent() == &start;
-    };
-    for (int page = 0; page < 4 && !reachable(); ++page)
-        game->tapAt(OnEveryPageButNoButton);
+    for (const char* page : {"TutorialScreen2", "Tutorial5", "Tutorial6", "Tutorial7", "Tutorial8",
+                             "Tutorial9", "Tutorial10", "Tutorial11"})
+        if (game.showing(page))
+            game->tap(page);
     game->tap("StartWaterFlow.ClickHere");
 }
 

@@ -11,9 +11,13 @@ constexpr double AxePower = 100;
 Dig::Dig(Platform& platform, Node& board, const SignGrid& grid, const std::function<void(Cell)>& onPress)
     : layer(board, Node::make("Dig")),
       pictorialhighlight(board, platform.assets.make("PictorialHighlight", "pictorialhighlight")) {
-    for (const Cell cell : grid.cells())
-        layer->add(platform.assets.make(grid.riverbed(cell) ? "RiverBed_Grnd" : "SignsGround"))
-            .moveTo(Block::cornerOf(cell));
+    for (const Cell cell : grid.cells()) {
+        Node& tile = layer->add(platform.assets.make(grid.riverbed(cell) ? "RiverBed_Grnd" : "Base_Grnd"));
+        tile.moveTo(Block::cornerOf(cell));
+        // Paler than the river's ground, to match the blank cells of the thumbnails.
+        if (!grid.riverbed(cell))
+            tile.setPicture(platform.assets.picture("signs/tiles#ground"));
+    }
 
     const Point groundOffset{1.0 * platform.random.RandomNumber(0, 1350),
                              1.0 * platform.random.RandomNumber(0, 500)};

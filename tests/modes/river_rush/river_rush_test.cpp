@@ -147,10 +147,10 @@ TEST_F(RiverRush, APausedLevelStaysAsItWasAcrossAChangeOfFocusAndLeavesNoSpeedUp
 
 TEST_F(RiverRush, ShowsItsPagesInTurnAndARebuildReplacesEveryPiece) {
     enter(4);
+    const auto pieces = game->node("TestScene").children().size() - 1; // Less the page.
+    game->tap("StartWaterFlow.ClickHere");
     for (const char* page : {"Tutorial5", "Tutorial6", "Tutorial7", "Tutorial8"})
         game->tap(page);
-    const auto pieces = game->node("TestScene").children().size();
-    startRiver(game);
     game.drag({240, 700}, {100, 10});
     EXPECT_EQ(game->node("TestScene.BG").stageBounds(), (Rect{-20, -500, 500, 1300}));
     game.waitFor("LevelOverMenu");
