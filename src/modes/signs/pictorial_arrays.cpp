@@ -94,7 +94,8 @@ constexpr Sign PictorialGrids[] = {
 constexpr int FirstLargeStage = 6;
 
 std::span<const Sign> signsOf(int stage) {
-    return std::ranges::equal_range(PictorialGrids, stage, {}, &Sign::stage);
+    return {std::ranges::lower_bound(PictorialGrids, stage, {}, &Sign::stage),
+            std::ranges::upper_bound(PictorialGrids, stage, {}, &Sign::stage)};
 }
 
 } // namespace

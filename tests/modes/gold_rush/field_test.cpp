@@ -39,18 +39,18 @@ TEST(GoldRushField, EachLevelHasItsPiecesAndNoneOverlap) {
 
 TEST(GoldRushField, ANuggetCountsOnlyWellInsideItsOwnBin) {
     const struct {
-        Kind kind;
         Point centre;
+        Kind kind;
         bool counts;
     } cases[] = {
-        {Kind::Gold1, {222, 726}, true},   {Kind::Gold1, {223, 750}, false},
-        {Kind::Gold1, {140, 725}, false},  {Kind::Gold2, {329, 726}, true},
-        {Kind::Gold2, {328, 750}, false},  {Kind::Gold2, {140, 750}, false},
-        {Kind::Gold3, {280, 726}, true},   {Kind::Gold3, {223, 750}, false},
-        {Kind::Gold3, {328, 750}, false},  {Kind::Sifted, {140, 750}, false},
-        {Kind::Remove, {280, 750}, false},
+        {{222, 726}, Kind::Gold1, true},   {{223, 750}, Kind::Gold1, false},
+        {{140, 725}, Kind::Gold1, false},  {{329, 726}, Kind::Gold2, true},
+        {{328, 750}, Kind::Gold2, false},  {{140, 750}, Kind::Gold2, false},
+        {{280, 726}, Kind::Gold3, true},   {{223, 750}, Kind::Gold3, false},
+        {{328, 750}, Kind::Gold3, false},  {{140, 750}, Kind::Sifted, false},
+        {{280, 750}, Kind::Remove, false},
     };
-    for (const auto& [kind, centre, counts] : cases)
+    for (const auto& [centre, kind, counts] : cases)
         EXPECT_EQ(inOwnBin(kind, centre), counts)
             << static_cast<int>(kind) << " at " << centre.x << ", " << centre.y;
 }
