@@ -12,7 +12,7 @@ struct Cell {
     friend constexpr Cell operator+(Cell a, Cell b) { return {a.column + b.column, a.row + b.row}; }
     friend constexpr Cell operator-(Cell a, Cell b) { return {a.column - b.column, a.row - b.row}; }
     friend constexpr Cell operator*(Cell a, int times) { return {a.column * times, a.row * times}; }
-    constexpr auto operator<=>(const Cell&) const = default;
+    constexpr auto operator<=>(const Cell&) const = default; // NOLINT(modernize-use-nullptr): a false alarm.
 };
 
 // The board of Showdown and Catch Me, which fills the stage. Its tiles are counted column by column.
