@@ -11,9 +11,8 @@ namespace {
 std::vector<float> listen(Mixer& mixer, double seconds) {
     std::vector<StereoSample> samples(static_cast<std::size_t>(seconds * SampleRate));
     mixer.mix(samples);
-    std::vector<float> left;
-    for (const StereoSample sample : samples)
-        left.push_back(sample.left);
+    std::vector<float> left(samples.size());
+    std::ranges::transform(samples, left.begin(), &StereoSample::left);
     return left;
 }
 

@@ -8,17 +8,16 @@
 namespace kestrow {
 namespace {
 
-constexpr Point Middle{StageWidth / 2, StageHeight / 2};
 constexpr double LongestDrag = 200;
 
 // A point near the middle where the finger lands on the map, and neither on a marker nor on the info box.
 Point bareGround(TestGame& game) {
     Node& root = game->context().stage.root();
     const Node& ground = game->node("StageSelectMap.Ground");
-    for (double y = LongestDrag; y < StageHeight - LongestDrag; y += 20)
-        for (double x = LongestDrag; x < StageWidth - LongestDrag; x += 20)
-            if (const Node* hit = root.hitTest({x, y}); hit && hit->parent() == &ground)
-                return {x, y};
+    for (int y = LongestDrag; y < StageHeight - LongestDrag; y += 20)
+        for (int x = LongestDrag; x < StageWidth - LongestDrag; x += 20)
+            if (const Node* hit = root.hitTest({1.0 * x, 1.0 * y}); hit && hit->parent() == &ground)
+                return {1.0 * x, 1.0 * y};
     throw std::runtime_error("something covers the map");
 }
 

@@ -35,7 +35,6 @@ void startRiver(TestGame& game) {
 }
 
 void digRiverCell(TestGame& game, Cell cell) {
-    constexpr Point Middle{240, 400};
     if (const Point place = middleOf(game, cell); !InTheOpen.contains(place)) {
         const Point way{std::clamp(Middle.x - place.x, -220.0, 220.0),
                         std::clamp(Middle.y - place.y, -390.0, 390.0)};

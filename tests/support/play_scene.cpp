@@ -10,7 +10,6 @@ bool scenePlaying(TestGame& game) {
 }
 
 DialogueTable tapThroughScene(TestGame& game, const std::function<void()>& atRest) {
-    constexpr Point Middle{StageWidth / 2, StageHeight / 2};
     constexpr int FramesBetweenTaps = 12;
     constexpr int LongestScene = 2000; // In rounds of the loop below.
 

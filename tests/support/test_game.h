@@ -6,6 +6,8 @@
 
 namespace kestrow {
 
+inline constexpr Point Middle = StageArea.centre();
+
 // The built assets, opened once for all the tests of a process.
 const Assets& testAssets();
 

@@ -9,8 +9,6 @@
 namespace kestrow::bench {
 namespace {
 
-constexpr Point Middle{240, 400};
-
 Scene draggedMap() {
     return {"map", 600,
             [](TestGame& game) {

@@ -135,6 +135,9 @@ void TestScene::LevelStart() {
         pan->letGo();
     clip["Board"].moveTo({0, 0});
     clip["Board.BG"].area = {0, 0, 1.0 * Block::Size * record->width(), Block::Size * RiverRows};
+    context.console.debug("BG Height is " + std::to_string(Block::Size * RiverRows));
+    context.console.debug("Map Width " + std::to_string(record->width()));
+    context.console.debug("Map Height " + std::to_string(RiverRows));
     level = std::make_unique<Level>(*this, *record);
     if (context.state.LevelDiamondArray[0] < 1)
         level->cover.at({2, 0})->glow();

@@ -25,7 +25,7 @@ struct Rect {
 
     double right() const { return x + width; }
     double bottom() const { return y + height; }
-    Point centre() const { return {x + width / 2, y + height / 2}; }
+    constexpr Point centre() const { return {x + width / 2, y + height / 2}; }
     bool empty() const { return width <= 0 || height <= 0; }
     // The left and top edges are inside, the right and bottom edges outside.
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }

@@ -7,8 +7,6 @@
 namespace kestrow {
 namespace {
 
-constexpr Point Middle{240, 400};
-
 struct Scene {
     int number;
     std::string_view marker; // None for the closing scene, which starts as the map opens.
