@@ -15,12 +15,14 @@ for library in "$folder"/../_*.svg "$folder"/_*.svg; do
 done
 cp "$source" "$scratch/picture.svg"
 
-# librsvg draws nothing for a reference to a missing id and does not say so.
+# librsvg draws nothing, and does not say so, for a reference to a missing id or to one that a view has too.
+views=$(sed 's/<view /\n&/g' "$source" | sed -nE 's/^<view id="([^"]+)" +viewBox="([^"]+)".*/\1 \2/p')
 ids=$(cat "$scratch"/*.svg | grep -oE '\bid="[^"]+"' | cut -d'"' -f2)
 for id in $(grep -oE '(href="|url\()#[^")]+' "$source" | cut -d'#' -f2 | sort -u); do
     echo "$ids" | grep -qxF "$id" || { echo "$source: nothing has the id \"$id\"" >&2; exit 1; }
+    ! echo "$views" | grep -q "^$id " || { echo "$source: a view has the id \"$id\" of a shape" >&2; exit 1; }
 done
 
 mkdir -p "$(dirname "$out")"
-sed 's/<view /\n&/g' "$source" | sed -nE 's/^<view id="([^"]+)" +viewBox="([^"]+)".*/\1 \2/p' >"${out%.png}.views"
+echo "$views" >"${out%.png}.views"
 rsvg-convert --zoom 2 --output "$out" "$scratch/picture.svg"
