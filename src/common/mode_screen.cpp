@@ -11,8 +11,6 @@ ModeScreen::ModeScreen(Context& context, std::string_view symbol, std::string in
     hooks += (*pausescreen)["ExitStage"].pressed.connect([this] {
         ExitGame();
         onExit();
-        if (exitCountsAsPlayed())
-            countLevelPlayed();
     });
     hooks += pausescreen->pressed.connect([this] { OnBackPress(); });
 }

@@ -27,13 +27,12 @@ protected:
     virtual void onExit() {}
     // Whether Try Again and Return count towards the map's prompt.
     virtual bool countsAsPlayed() const { return true; }
-    // Whether leaving by the pause overlay does too.
-    virtual bool exitCountsAsPlayed() const { return false; }
 
     // Ends play, saves the balances and shows the results. The mode has paid by then.
     void finishLevel(const LevelResults& results);
     // Leaves for the map without counting a level played.
     void ExitGame();
+    void countLevelPlayed();
     // A level can be built or can end under the pause overlay, which must stay within reach.
     void raisePauseScreen() { pausescreen->raiseToTop(); }
 
@@ -45,7 +44,6 @@ private:
     void TryAgainFunc();
     void ReturntoStageSelectFunc();
     void takeDown();
-    void countLevelPlayed();
 
     NodePtr pausescreen;
 };

@@ -30,7 +30,7 @@ private:
     };
 
     void clearLevel() override;
-    bool exitCountsAsPlayed() const override { return true; }
+    void onExit() override { countLevelPlayed(); }
 
     void StartGame();
     void init();
