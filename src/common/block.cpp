@@ -36,7 +36,6 @@ bool Block::update() {
 }
 
 void Block::harden() {
-    Hardened = true;
     press.reset();
     clip->glow.reset();
     clip["maskbg"].tint = 0x000000;

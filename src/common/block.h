@@ -28,7 +28,6 @@ public:
 
     Cell cell() const { return place; }
     bool destroyed() const { return BlockDestroyed; }
-    bool hardened() const { return Hardened; }
     Node& node() const { return *clip; }
 
     double BlockValue = FullStrength; // Hits lower it; at 0 the block breaks.
@@ -45,7 +44,6 @@ private:
     Connection press;
     double shownValue = FullStrength;
     bool BlockDestroyed = false;
-    bool Hardened = false;
 };
 
 } // namespace kestrow

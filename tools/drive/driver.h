@@ -36,7 +36,6 @@ public:
 
     // Those started since last asked.
     std::vector<std::string> sounds();
-    const std::vector<std::string>& webPages() const { return device.pages; }
     bool quitting() const { return device.quitting(); }
 
     sdl::Canvas& canvas();
@@ -52,10 +51,8 @@ private:
         LoadProgress loadSome() override { return {1, 1}; }
         void keepAwake(bool) override {}
 
-        std::vector<std::string> pages;
-
     private:
-        void launchBrowser(const std::string& address) override { pages.push_back(address); }
+        void launchBrowser(const std::string&) override {}
     };
 
     Headless device;

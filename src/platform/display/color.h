@@ -24,8 +24,6 @@ struct ColorMatrix {
 
     // From -100 (flat grey) through 0 (no change) to 100.
     static ColorMatrix contrast(double amount);
-    // From -100 (no colour) through 0 (no change) to 100.
-    static ColorMatrix saturation(double amount);
     // Every colour becomes this one.
     static ColorMatrix flat(Color color);
 };

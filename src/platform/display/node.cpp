@@ -61,11 +61,6 @@ void Node::detach() {
     up = nullptr;
 }
 
-void Node::detachChildren() {
-    while (!nodes.empty())
-        nodes.back()->detach();
-}
-
 void Node::raiseToTop() {
     if (up)
         up->add(shared_from_this());

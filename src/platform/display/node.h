@@ -53,7 +53,6 @@ public:
     Node& insert(NodePtr child, std::size_t index);
     // Does nothing if it is not attached.
     void detach();
-    void detachChildren();
     void raiseToTop();
 
     Node* parent() const { return up; }
