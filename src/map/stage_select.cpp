@@ -26,6 +26,12 @@ bool requestSelectedLevel(const LevelSelection& selection, Requests& requests) {
     return any;
 }
 
+// A request to leave the map that the shell has yet to serve.
+bool leaving(const Requests& requests) {
+    return requests.GoToGameStage || requests.GoToPicGameStage || requests.GoToProspectGameStage ||
+           requests.GoToPursuitGameStage || requests.GoToBattleGameStage || requests.GotoMainMenu;
+}
+
 } // namespace
 
 StageSelect::StageSelect(Context& context)
@@ -49,6 +55,8 @@ StageSelect::StageSelect(Context& context)
 }
 
 void StageSelect::everyFrame() {
+    // The shell serves a request after the screens' frames, and from then on the curtain keeps touches off.
+    clip->touchable = !leaving(context.requests);
     clip["GoldCount"].setText(std::to_string(context.state.TotalGold));
     clip["DiamondCount"].setText(std::to_string(context.state.TotalDiamonds));
     territory.everyFrame();
@@ -140,11 +148,20 @@ void StageSelect::EnterGame() {
     if (const std::optional<int> scene = map::sceneBeforeSelection(context)) {
         context.scene = {0, static_cast<double>(*scene)};
         SSInfo->detach();
+        holdStill();
         return;
     }
-    if (requestSelectedLevel(context.selection, context.requests))
+    if (requestSelectedLevel(context.selection, context.requests)) {
         SSInfo->detach();
+        holdStill();
+    }
     context.audio.play("EnterLevelSFX");
+}
+
+// Presses that land with it in one frame would change the selection before its level is built, or ask for
+// a second screen. The scene's clip covers the map from the next frame, and so does the curtain.
+void StageSelect::holdStill() {
+    clip->touchable = false;
 }
 
 // The box stays attached, so it is still the first thing that the back key closes.
@@ -156,6 +173,7 @@ void StageSelect::CloseInfoOnMapFunc() {
 void StageSelect::ReturntoMainMenu() {
     context.requests.GotoMainMenu = true;
     context.scene = {};
+    holdStill();
 }
 
 } // namespace kestrow

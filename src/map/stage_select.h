@@ -38,6 +38,8 @@ private:
     void EnterGame();
     void CloseInfoOnMapFunc();
     void ReturntoMainMenu();
+    // Takes no more presses until the shell has served what was asked of it.
+    void holdStill();
     // Tells whether any was open.
     bool closeOverlays();
 

@@ -1,4 +1,9 @@
 #include "common/mode_screen.h"
+#include "modes/catch_me/pursuit_game.h"
+#include "modes/gold_rush/prospector_game.h"
+#include "modes/river_rush/test_scene.h"
+#include "modes/signs/pictorial_game.h"
+#include "showdown/engine/battle_game.h"
 #include "support/bare_context.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +54,48 @@ TEST_F(Results, TheRevealIsHeardOutAfterTryAgainButEndsWithTheScreen) {
     tryAgain();
     mode.handleLeft();
     EXPECT_THAT(soundsOfNext(120), IsEmpty());
+}
+
+template <typename Mode>
+std::unique_ptr<ModeScreen> make(Context& context) {
+    return std::make_unique<Mode>(context);
+}
+
+// A selection that names none of the mode's levels, as a race on the map once handed Gold Rush, whose start
+// then threw. River Rush has always gone back to the map; so must the others.
+TEST(LevelStart, AModeHandedALevelItHasNoTableForGoesBackToTheMap) {
+    const struct {
+        std::unique_ptr<ModeScreen> (*make)(Context&);
+        LevelSelection selection;
+    } cases[] = {
+        {make<TestScene>, {}},
+        {make<TestScene>, {.StageSelectValue = 12}},
+        {make<PictorialGame>, {}},
+        {make<PictorialGame>, {.PicStageSelectValue = 11, .PicStageSelectType = 2}},
+        {make<ProspectorGame>, {}},
+        {make<ProspectorGame>, {.ProspectorStageSelectValue = 11, .ProspectorStageSelectType = 2}},
+        {make<ProspectorGame>, {.ProspectorStageSelectValue = -1, .ProspectorStageSelectType = 1}},
+        {make<PursuitGame>, {}},
+        {make<PursuitGame>, {.PursuitStageSelectValue = -1}},
+        {make<BattleGame>, {.BattleStageSelectValue = 21, .BattleStageSelectType = 1}},
+        {make<BattleGame>, {.BattleStageSelectValue = 113}},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& [make, selection] = cases[row];
+        BareContext bare;
+        Context& context = bare.context;
+        const std::unique_ptr<ModeScreen> mode = make(context);
+        SCOPED_TRACE(mode->node().symbol + ", row " + std::to_string(row));
+        context.stage.root().add(mode->node().shared_from_this());
+        context.selection = selection;
+        mode->LevelStartFlag = true;
+        for (int frame = 0; frame < 2; ++frame) {
+            ASSERT_NO_THROW(mode->everyFrame());
+            context.step();
+        }
+        EXPECT_TRUE(context.requests.GoToStageSelect);
+        EXPECT_EQ(mode->node().find("StageID"), nullptr);
+    }
 }
 
 } // namespace

@@ -60,6 +60,70 @@ TEST(LevelEntry, FourLevelsHaveASceneBeforeThem) {
     }
 }
 
+// A shown marker in view that neither the info box nor another marker overlaps, to press beside Enter.
+Point markerInView(TestGame& game, std::string_view name) {
+    const Rect bounds = game->node("StageSelectMap." + std::string(name)).stageBounds();
+    EXPECT_TRUE(StageArea.contains(bounds.centre())) << name;
+    EXPECT_FALSE(bounds.overlaps(game->node("SSInfo").stageBounds())) << name;
+    return bounds.centre();
+}
+
+void click(TestGame& game, Point point) {
+    game->press(point);
+    game->release(point);
+}
+
+// Presses that come in the frame of Enter once changed the level before the mode built it: a burst of clicks
+// on a Gold Rush box opened "Stage 0", whose start threw.
+TEST(LevelEntry, PressesInTheFrameOfEnterLeaveItsLevelAndScreenAlone) {
+    // After the press on Enter: markers by name, or "Enter" and "MainMenu".
+    const std::vector<std::string> cases[] = {
+        {"Stage1"}, {"Stage2", "Enter", "Stage1"}, {"MainMenu"}, {"PicStage1", "Enter"}};
+    for (const auto& presses : cases) {
+        SCOPED_TRACE(testing::PrintToString(presses));
+        TestGame game(openWorld());
+        game.openMap();
+        selectLevel(game, "ProspectStage2");
+        const Point enter = game->node("SSInfo.Enter").stageBounds().centre();
+        std::vector<Point> points;
+        for (const std::string& word : presses)
+            points.push_back(word == "Enter"      ? enter
+                             : word == "MainMenu" ? game->node("StageSelect.MainMenu").stageBounds().centre()
+                                                  : markerInView(game, word));
+        click(game, enter);
+        for (const Point point : points)
+            click(game, point);
+        game->frames(1);
+        // Nor may the map take a press while the curtain closes over it.
+        click(game, points.front());
+        game.waitForCurtain();
+
+        EXPECT_TRUE(game.showing("prospectorgame"));
+        EXPECT_FALSE(game.showing("StageSelect"));
+        EXPECT_FALSE(game.showing("MainMenu"));
+        EXPECT_EQ(game->context().selection,
+                  (LevelSelection{.ProspectorStageSelectValue = 2, .ProspectorStageSelectType = 1}));
+        EXPECT_EQ(game.text("StartProspectLevel.StageID"), "Stage 2");
+        game->tap("StartProspectLevel.ClickHere");
+        EXPECT_TRUE(game.showing("CashinGold"));
+    }
+}
+
+TEST(LevelEntry, APressInTheFrameOfEnterDoesNotReopenTheBoxUnderAScene) {
+    GameState save = openWorld();
+    map::diamondsOn(save, {map::Family::GoldRush, 4}) = 0;
+    TestGame game(save);
+    game.openMap();
+    selectLevel(game, "ProspectStage4");
+    const Point other = markerInView(game, "ProspectStage5");
+    click(game, game->node("SSInfo.Enter").stageBounds().centre());
+    click(game, other);
+    game->frames(1);
+    EXPECT_EQ(game->context().scene.CutsceneSceneNumber, 3);
+    EXPECT_FALSE(game.showing("SSInfo"));
+    EXPECT_EQ(game->context().selection.ProspectorStageSelectValue, 4);
+}
+
 TEST(LevelEntry, ABoxLeftOpenAcrossTheMainMenuLeadsNowhere) {
     TestGame game(openWorld());
     game.openMap();

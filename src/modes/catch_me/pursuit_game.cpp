@@ -46,8 +46,12 @@ void PursuitGame::clearLevel() {
 
 void PursuitGame::StartGame() {
     clearLevel();
-    level.emplace(context, clip["Level"],
-                  stages.PursuitArraySelection(context.selection.PursuitStageSelectValue));
+    const catch_me::StageEntry* stage = stages.PursuitArraySelection(context.selection.PursuitStageSelectValue);
+    if (!stage) {
+        ExitGame();
+        return;
+    }
+    level.emplace(context, clip["Level"], *stage);
     level->hooks += level->field.tilePressed.connect([this](Cell cell) { TileClicked(cell); });
     level->hooks += level->field.devilPressed.connect([this] { DevilClicked(); });
     tileTimer.setPeriod(level->chase.blockPeriod);

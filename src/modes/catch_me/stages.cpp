@@ -55,10 +55,10 @@ std::vector<Cell> Pattern::blocks() const {
     return found;
 }
 
-const StageEntry& PursuitArrays::PursuitArraySelection(int stage) {
+const StageEntry* PursuitArrays::PursuitArraySelection(int stage) {
     if (stage >= 0 && stage < StageCount)
-        CurrentPursuitArray = stage;
-    return Stages[CurrentPursuitArray];
+        CurrentPursuitArray = &Stages[stage];
+    return CurrentPursuitArray;
 }
 
 } // namespace kestrow::catch_me

@@ -36,11 +36,11 @@ inline constexpr int StageCount = 12;
 
 class PursuitArrays {
 public:
-    // A number that names no stage gives the last stage asked for, or else the first.
-    const StageEntry& PursuitArraySelection(int stage);
+    // A number that names no stage gives the last stage asked for, or else none.
+    const StageEntry* PursuitArraySelection(int stage);
 
 private:
-    int CurrentPursuitArray = 0;
+    const StageEntry* CurrentPursuitArray = nullptr;
 };
 
 } // namespace kestrow::catch_me

@@ -57,6 +57,10 @@ void ProspectorGame::clearLevel() {
 void ProspectorGame::StartGame() {
     clearLevel();
     level = context.selection.ProspectorStageSelectValue;
+    if (level < 1 || level > gold::ProspectorArrays::LevelCount) {
+        ExitGame();
+        return;
+    }
 
     startPanel = Piece(clip["Controls"], context.assets.make("StartProspectLevel"));
     startPanel["StageID"].setText("Stage " + std::to_string(level));

@@ -74,11 +74,15 @@ void BattleGame::onExit() {
 void BattleGame::StartGame() {
     clearLevel();
     LevelSelection& selection = context.selection;
-    if (!BattleArraySelection(selection.BattleStageSelectValue)) {
+    if (selection.BattleStageSelectValue == 0) {
         selection.BattleStageSelectValue = FallbackBattle;
         selection.BattleStageSelectType = 0;
     }
     record = BattleArraySelection(selection.BattleStageSelectValue);
+    if (!record) {
+        ExitGame();
+        return;
+    }
     context.console.debug("StageValue is " + std::to_string(record->key));
 
     clip["Town"].visible = record->backdrop == Backdrop::Town;

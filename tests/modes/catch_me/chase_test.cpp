@@ -8,7 +8,7 @@ namespace kestrow::catch_me {
 namespace {
 
 const StageEntry& stageOf(int number) {
-    return PursuitArrays().PursuitArraySelection(number);
+    return *PursuitArrays().PursuitArraySelection(number);
 }
 
 TEST(CatchMeStages, HoldTheirBlocksAndReachTheirTopSpeed) {
@@ -42,12 +42,12 @@ TEST(CatchMeStages, HoldTheirBlocksAndReachTheirTopSpeed) {
     }
 }
 
-TEST(CatchMeStages, AnUnknownNumberGivesTheLastStageOrElseTheFirst) {
+TEST(CatchMeStages, AnUnknownNumberGivesTheLastStageOrElseNone) {
     PursuitArrays stages;
-    EXPECT_EQ(stages.PursuitArraySelection(999).number, 0);
+    EXPECT_EQ(stages.PursuitArraySelection(999), nullptr);
     stages.PursuitArraySelection(4);
-    EXPECT_EQ(stages.PursuitArraySelection(StageCount).number, 4);
-    EXPECT_EQ(stages.PursuitArraySelection(-1).number, 4);
+    EXPECT_EQ(stages.PursuitArraySelection(StageCount)->number, 4);
+    EXPECT_EQ(stages.PursuitArraySelection(-1)->number, 4);
 }
 
 TEST(CatchMeRules, ThePatternStreamsUpWithoutEndAndWithOneEmptyRowBetween) {
