@@ -1,4 +1,5 @@
-// Random touches, drags, back keys and changes of focus. KESTROW_MONKEY_ROUNDS=N makes a longer run of it.
+// Random touches, bursts of them within one frame, drags, back keys and changes of focus.
+// KESTROW_MONKEY_ROUNDS=N makes a longer run of it.
 
 #include "platform/sdl/canvas.h"
 #include "support/campaign.h"
@@ -48,10 +49,26 @@ private:
             game->back();
         else if (roll < 164)
             game->setActive(roll != 160);
+        else if (roll < 176)
+            burst();
         else
             game->frames(random.RandomNumber(1, 90));
         if (random.RandomNumber(0, 99) == 0)
             game->canvas().paint(game->context().stage);
+    }
+
+    // Quick taps that all land in one frame, as from several fingers or a fast hand, with now and then a
+    // press or a release alone among them.
+    void burst() {
+        for (int touches = random.RandomNumber(2, 5); touches > 0; --touches) {
+            const Point point = random.RandomNumber(0, 3) == 0 ? anywhere() : anyControl();
+            const int kind = random.RandomNumber(0, 9);
+            if (kind != 0)
+                game->press(point);
+            if (kind != 1)
+                game->release(point);
+        }
+        game->frames(1);
     }
 
     Point anywhere() { return {random.fraction() * StageWidth, random.fraction() * StageHeight}; }

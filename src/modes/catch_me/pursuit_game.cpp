@@ -46,7 +46,8 @@ void PursuitGame::clearLevel() {
 
 void PursuitGame::StartGame() {
     clearLevel();
-    const catch_me::StageEntry* stage = stages.PursuitArraySelection(context.selection.PursuitStageSelectValue);
+    const catch_me::StageEntry* stage =
+        stages.PursuitArraySelection(context.selection.PursuitStageSelectValue);
     if (!stage) {
         ExitGame();
         return;
