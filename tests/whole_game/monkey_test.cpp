@@ -1,5 +1,6 @@
 // Random touches, bursts of them within one frame, drags, back keys and changes of focus.
-// KESTROW_MONKEY_ROUNDS=N makes a longer run of it.
+// KESTROW_MONKEY_ROUNDS=N makes a longer run of it, and KESTROW_MONKEY_FIRST_ROUND=M one that goes on from
+// round M, each round being a seed of its own.
 
 #include "platform/sdl/canvas.h"
 #include "support/campaign.h"
@@ -179,8 +180,10 @@ class MonkeyTest : public testing::TestWithParam<Outing> {};
 
 TEST_P(MonkeyTest, BreaksNothingAndCanStillReachTheMap) {
     const char* asked = std::getenv("KESTROW_MONKEY_ROUNDS");
+    const char* first = std::getenv("KESTROW_MONKEY_FIRST_ROUND");
+    const int from = first ? std::stoi(first) : 0;
     const int rounds = asked ? std::stoi(asked) : 4;
-    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+    for (int round = from; round < from + rounds && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         Monkey monkey(GetParam().save, round);
         GetParam().start(monkey.game, round);
