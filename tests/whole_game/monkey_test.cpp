@@ -68,6 +68,8 @@ private:
                 game->press(point);
             if (kind != 1)
                 game->release(point);
+            // The reset dialog may open and be answered within the burst.
+            mayReset = mayReset || game.showing("RestConfirmationMenu");
         }
         game->frames(1);
     }
