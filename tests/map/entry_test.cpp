@@ -86,6 +86,7 @@ TEST(LevelEntry, PressesInTheFrameOfEnterLeaveItsLevelAndScreenAlone) {
         selectLevel(game, "ProspectStage2");
         const Point enter = game->node("SSInfo.Enter").stageBounds().centre();
         std::vector<Point> points;
+        points.reserve(presses.size());
         for (const std::string& word : presses)
             points.push_back(word == "Enter"      ? enter
                              : word == "MainMenu" ? game->node("StageSelect.MainMenu").stageBounds().centre()
