@@ -59,10 +59,12 @@ private:
     }
 
     // Quick taps that all land in one frame, as from several fingers or a fast hand, with now and then a
-    // press or a release alone among them.
+    // press or a release alone among them. The first is on a button, whose work the others may overtake.
     void burst() {
-        for (int touches = random.RandomNumber(2, 5); touches > 0; --touches) {
-            const Point point = random.RandomNumber(0, 3) == 0 ? anywhere() : anyControl();
+        for (int touches = random.RandomNumber(2, 5), touch = 0; touch < touches; ++touch) {
+            const Point point = touch == 0                       ? anyControl(true)
+                                : random.RandomNumber(0, 3) == 0 ? anywhere()
+                                                                 : anyControl();
             const int kind = random.RandomNumber(0, 9);
             if (kind != 0)
                 game->press(point);
@@ -77,8 +79,9 @@ private:
     Point anywhere() { return {random.fraction() * StageWidth, random.fraction() * StageHeight}; }
 
     // Mostly buttons, or the deeper menus would hardly ever be reached.
-    Point anyControl() {
-        const bool buttonsOnly = random.RandomNumber(0, 1) == 0;
+    Point anyControl() { return anyControl(random.RandomNumber(0, 1) == 0); }
+
+    Point anyControl(bool buttonsOnly) {
         std::vector<Point> places;
         forEachShowing(game->context().stage.root(), [&](const Node& node) {
             // Leaving by the pause screen at every other chance would cut each level short.
