@@ -128,7 +128,7 @@ void unlockCharacters(Context& context) {
 
 std::optional<int> sceneBeforeSelection(const Context& context) {
     for (const Prelude& prelude : Preludes) {
-        const bool justPlayed = context.scene.CutsceneSceneNumber == prelude.scene + 0.5;
+        const bool justPlayed = context.scene.justPlayed(prelude.scene);
         const bool won = diamondsOn(context.state, prelude.level) >= 1;
         if (isSelected(context.selection, prelude.level) && (prelude.everyTime || !(won || justPlayed)))
             return prelude.scene;
@@ -143,7 +143,7 @@ void startClosingSceneIfEarned(Context& context) {
     state.Vantre1StoryComplete = true;
     context.savedata1.write(state.Vantre1StoryComplete);
     context.savedata1.flush();
-    context.scene = {0, ClosingScene};
+    context.scene = SceneState::starting(ClosingScene);
 }
 
 void reportAchievements(const Context& context) {

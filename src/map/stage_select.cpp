@@ -138,7 +138,7 @@ void StageSelect::select(const map::Level& level, const Node& marker) {
 void StageSelect::EnterGame() {
     // A scene starts its level itself, when it ends.
     if (const std::optional<int> scene = map::sceneBeforeSelection(context)) {
-        context.scene = {0, static_cast<double>(*scene)};
+        context.scene = SceneState::starting(*scene);
         SSInfo->detach();
         return;
     }

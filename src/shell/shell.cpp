@@ -46,7 +46,7 @@ Shell::Shell(Context& context, Node& root)
         // The closing scene begins while the curtain closes, and must outlast it.
         for (int scene = 1; scene <= LastScene; ++scene)
             if (const NodePtr clip = cutsceneclass.clipOf(scene);
-                clip && clip->attached() && scene != this->context.scene.CutsceneSceneNumber)
+                clip && clip->attached() && !this->context.scene.plays(scene))
                 this->context.requests.RemoveCutscene[scene] = true;
     });
 }
@@ -96,10 +96,10 @@ void Shell::forEachShown(void (Screen::*action)()) {
 
 // A scene stays above everything until its first tap.
 void Shell::showWaitingScene() {
-    const auto scene = static_cast<int>(context.scene.CutsceneSceneNumber);
-    if (context.scene.CutsceneCounter != 0 || scene != context.scene.CutsceneSceneNumber)
+    const std::optional<int> scene = context.scene.playing();
+    if (context.scene.CutsceneCounter != 0 || !scene)
         return;
-    if (NodePtr clip = cutsceneclass.clipOf(scene))
+    if (NodePtr clip = cutsceneclass.clipOf(*scene))
         root.add(std::move(clip));
 }
 
@@ -177,12 +177,12 @@ void Shell::GoToStageSelectFunc() {
 
 void Shell::advancePromptStep() {
     GameState& state = context.state;
-    if (state.MenuPromptCount == 0 && state.LevelDiamondArray[0] < 1)
-        state.MenuPromptCount = 1;
-    if (state.MenuPromptCount == 1.5 && state.ProspectorLevelDiamondArray[1] >= 1 &&
+    if (state.MenuPromptCount == PromptStep::Nothing && state.LevelDiamondArray[0] < 1)
+        state.MenuPromptCount = PromptStep::Welcome;
+    if (state.MenuPromptCount == PromptStep::WelcomeSeen && state.ProspectorLevelDiamondArray[1] >= 1 &&
         state.PursuitLevelDiamondArray[2] >= 1 && state.PictorialLevelDiamondArray[1] >= 1 &&
         state.LevelDiamondArray[2] >= 1)
-        state.MenuPromptCount = 2;
+        state.MenuPromptCount = PromptStep::Crowdfunding;
 }
 
 void Shell::GoToMainMenuFunc() {

@@ -112,11 +112,11 @@ TEST(Progression, TheClosingSceneNeedsTwoDiamondsAndPlaysOnce) {
         map::diamondsOn(save, {Story, 20}) = diamonds;
         TestGame game(save);
         game->tap("MainMenu.StartGame");
-        EXPECT_EQ(game->context().scene.CutsceneSceneNumber, diamonds == 2 ? 6 : 0);
+        EXPECT_EQ(game->context().scene.CutsceneSceneNumber, diamonds == 2 ? 6 : SceneState::NoScene);
         EXPECT_EQ(game.stored().Vantre1StoryComplete, diamonds == 2);
         game.restart();
         game.openMap();
-        EXPECT_EQ(game->context().scene.CutsceneSceneNumber, 0);
+        EXPECT_EQ(game->context().scene.CutsceneSceneNumber, SceneState::NoScene);
     }
 }
 

@@ -121,9 +121,10 @@ TEST(Notices, APromptStaysUntilItIsPressedAndThenNeverReturns) {
         double before;
         const char *prompt, *control;
         double after;
-    } cases[] = {{0, "MapWelcomeScreen", "Continue", 1.5},
-                 {2, "AlphaCrowdfundingNotice", "Banner", 2.5},
-                 {2, "AlphaCrowdfundingNotice", "Words", 2.5}};
+    } cases[] = {
+        {PromptStep::Nothing, "MapWelcomeScreen", "Continue", PromptStep::WelcomeSeen},
+        {PromptStep::Crowdfunding, "AlphaCrowdfundingNotice", "Banner", PromptStep::CrowdfundingSeen},
+        {PromptStep::Crowdfunding, "AlphaCrowdfundingNotice", "Words", PromptStep::CrowdfundingSeen}};
     for (const auto& [before, prompt, control, after] : cases) {
         SCOPED_TRACE(control);
         TestGame game(GameState{.MenuPromptCount = before});
@@ -143,7 +144,8 @@ TEST(Notices, ThoseEarnedComeUpOnceAndCloseTogether) {
                            game.showing("CharacterUpgradeNotificationMenu"), game.showing("EnjoyingTheGame")};
     };
     const std::vector none(3, false);
-    GameState save{.BattleStoryLevelDiamondArray = {1}, .MenuPromptCount = 1.5, .LevelsPlayed = 4};
+    GameState save{
+        .BattleStoryLevelDiamondArray = {1}, .MenuPromptCount = PromptStep::WelcomeSeen, .LevelsPlayed = 4};
     TestGame early(save);
     early.openMap();
     EXPECT_EQ(shown(early), none);

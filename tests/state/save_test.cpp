@@ -49,14 +49,14 @@ TEST_F(Save, StoresArraysAsTheyStandAndNumbersAsLastWritten) {
     state.purchased(Upgrade::SPPlus2) = true;
     store->write(state.TotalGold, state.purchased(Upgrade::SPPlus2));
     state.TotalGold = 99;
-    state.MenuPromptCount = 1;
+    state.MenuPromptCount = PromptStep::Welcome;
     store->flush();
 
     open();
     EXPECT_EQ(state.CharacterUnlockedArray[3], 1);
     EXPECT_EQ(state.CharacterBattleArray[2][1], 12.5);
     EXPECT_EQ(state.TotalGold, 40);
-    EXPECT_EQ(state.MenuPromptCount, 0);
+    EXPECT_EQ(state.MenuPromptCount, PromptStep::Nothing);
     const auto rows = rowsOnDisk();
     EXPECT_EQ(rows.size(), 53U);
     EXPECT_EQ(rows.at("spplus2purchased"), "true");

@@ -32,8 +32,9 @@ void writeSave(const fs::path& folder, const GameState& state) {
 }
 
 GameState seasonedState() {
-    return {
-        .MenuPromptCount = 2.5, .AwardBadgeNotificationUsed = true, .UpgradePurchaseNotificationUsed = true};
+    return {.MenuPromptCount = PromptStep::CrowdfundingSeen,
+            .AwardBadgeNotificationUsed = true,
+            .UpgradePurchaseNotificationUsed = true};
 }
 
 TestGame::TestGame(const std::optional<GameState>& save, std::uint64_t seed) : seed(seed) {

@@ -52,7 +52,7 @@ protected:
     void watchScene() {
         if (!scenePlaying(game))
             return;
-        scenes.push_back(static_cast<int>(game->context().scene.CutsceneSceneNumber));
+        scenes.push_back(game->context().scene.playing().value());
         tapThroughScene(game);
     }
 
