@@ -10,7 +10,6 @@ namespace {
 using namespace river;
 
 constexpr int AxePower = 5;
-constexpr double SpeedUpScale = 4;
 constexpr double GoldPerMineral = 0.15;
 
 // By the share of the wells that were filled, or below 0 for a river that was not completed. The gold is for
@@ -46,9 +45,10 @@ struct TestScene::Level {
           speedupbutton(screen.node(), screen.context.assets.make("SpeedUpButton", "speedupbutton")),
           ingameminerals(screen.node(), screen.context.assets.make("InGameMinerals", "ingameminerals")),
           startwaterflow(screen.node(), screen.context.assets.make("StartWaterFlow", "startwaterflow")),
+          pace(screen.context.valueTweens),
           boost(screen.context, screen.node()),
           rage(screen.context, screen.node()),
-          items(screen.context, screen.node(), cover, [&screen] { screen.OnBackPress(); }) {}
+          items(screen.context, screen.node(), cover, pace, [&screen] { screen.OnBackPress(); }) {}
 
     bool hardenBlockOver(Cell cell) {
         Block* block = cover.at(cell - Cell{0, FirstCoveredRow});
@@ -63,12 +63,12 @@ struct TestScene::Level {
     Piece speedupbutton;
     Piece ingameminerals;
     Piece startwaterflow;
+    Pace pace;
     BoostMeter boost;
     RageMeter rage;
     Items items;
     Piece tutorialPage;
     Connections hooks;
-    bool SpeedUp = false;
 };
 
 TestScene::TestScene(Context& context) : ModeScreen(context, "TestScene", "testscene") {}
@@ -110,7 +110,6 @@ void TestScene::everyFrame() {
 
 void TestScene::clearLevel() {
     level.reset();
-    context.valueTweens.timeScale = 1;
 }
 
 void TestScene::onResume() {
@@ -171,8 +170,7 @@ void TestScene::StartGame() {
 }
 
 void TestScene::SpeedUpFunc() {
-    level->SpeedUp = !level->SpeedUp;
-    context.valueTweens.timeScale = level->SpeedUp ? SpeedUpScale : 1;
+    level->pace.toggleSpeedUp();
 }
 
 void TestScene::BlockClicked(Block& block) {
@@ -184,7 +182,7 @@ void TestScene::BlockClicked(Block& block) {
 }
 
 void TestScene::RoundOver() {
-    if (level->SpeedUp)
+    if (level->pace.speedUp())
         SpeedUpFunc();
     const River& river = level->river;
     const Cover& cover = level->cover;
