@@ -89,13 +89,14 @@ void ProspectorGame::init() {
 
 void ProspectorGame::update() {
     // Deactivation freezes only a level that is still in play.
-    play->field.step(InGame ? timestep : gold::Timestep);
-    if (play->field.goldSifted() == gold::NuggetCount)
-        CashinGoldFunc();
-    for (const gold::Kind nugget : play->field.sift()) {
+    // The level cashes in on the frame after the last nugget came in.
+    const bool allIn = play->field.goldSifted() == gold::NuggetCount;
+    for (const gold::Kind nugget : play->field.update(InGame ? timestep : gold::Timestep)) {
         context.audio.play("GoldRushCorrect" + sizeOf(nugget));
         play->binMarks[sizeOf(nugget)].timeline().play();
     }
+    if (allIn)
+        CashinGoldFunc();
     play->view.follow(play->field.world());
 }
 
