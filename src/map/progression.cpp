@@ -17,17 +17,7 @@ std::vector<LevelId> sidePair(int first) {
     return {{Side, first}, {Side, first + 1}};
 }
 
-struct Recruit {
-    std::size_t hero;
-    int level;
-    BattleRow row;
-};
-
-// Those of one rule join together or not at all.
-struct UnlockRule {
-    LevelId level;
-    std::vector<Recruit> recruits;
-};
+} // namespace
 
 const std::vector<UnlockRule>& unlockRules() {
     static const std::vector<UnlockRule> rules{
@@ -43,6 +33,8 @@ const std::vector<UnlockRule>& unlockRules() {
     };
     return rules;
 }
+
+namespace {
 
 struct Prelude {
     LevelId level;
