@@ -49,13 +49,24 @@ void TestGame::launch() {
     driver->tap("GPGNotice.No");
 }
 
+void TestGame::expectEverythingWritten() const {
+    std::string lost;
+    for (const std::string_view key : driver->context().savedata1.unwritten())
+        if (key != "menupromptcount")
+            lost.append(" ").append(key);
+    if (!lost.empty())
+        throw std::logic_error("changed, but never written to the save:" + lost);
+}
+
 void TestGame::restart() {
+    expectEverythingWritten();
     driver.reset();
     launch();
 }
 
 // Read from a copy, since the running game holds the lock on the save itself.
 GameState TestGame::stored() const {
+    expectEverythingWritten();
     const TempFolder copy;
     fs::copy(folder.path(), copy.path());
     GameState state;
