@@ -21,7 +21,7 @@ constexpr std::array<Speaker, 9> Speakers{{
     {"Jesse", "Jesse", 0x191970},
     {"Man in Red", "Devil", 0xB0171F},
     {"Butch", "Butch"},
-    {"Drifter", "MIRApprentice3"},
+    {"Drifter", "Nell"},
     {"Guard", "Guard"},
     {"Head Guard", "HeadGuard"},
     {"Hired Gun", "FellowshipAgent"},
