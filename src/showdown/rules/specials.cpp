@@ -18,7 +18,7 @@ constexpr std::array<int, 6> CurseWeights{0, 15, 25, 45, 65, 85};
 constexpr std::array<int, 6> WhirlwindWeights{0, 10, 35, 50, 65, 75};
 
 // clang-format off
-constexpr std::array<SpecialRule, 24> Rules{{
+constexpr std::array<SpecialRule, SpecialKinds> Rules{{
     // name        range   victims        base  level  tier  the enemy weighs
     {"Heal",       Touch,  AnyoneAimedAt, 10,   10,    0,    {WhenWounded, 45}},
     {"Atk Boost",  Touch,  AnyoneAimedAt, 1,    1,     0,    {Always, 45}},

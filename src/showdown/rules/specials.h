@@ -18,6 +18,8 @@ enum class Special {
 };
 // clang-format on
 
+inline constexpr int SpecialKinds = 24;
+
 using Specials = std::array<Special, SpecialSlots>;
 
 // The tiles that are marked while a special is aimed.

@@ -98,7 +98,7 @@ TEST(EnemyChoice, WeighsAndAimsItsSpecials) {
 
 // Eight comrades can surround an enemy, and as many of the player's units as there are slots for them.
 TEST(EnemyChoice, ASpecialWeighedByACountHasAWeightForEveryCount) {
-    for (int index = 0; index < 24; ++index) {
+    for (int index = 0; index < SpecialKinds; ++index) {
         const SpecialRule& rule = ruleOf(static_cast<Special>(index));
         SCOPED_TRACE(rule.name);
         const bool counted = rule.enemy.when == Weighing::ByComrades || rule.enemy.when == Weighing::ByFoes;
