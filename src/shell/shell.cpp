@@ -155,7 +155,7 @@ void Shell::startLevel(ModeScreen& screen) {
 bool Shell::enterCatchMe(int stage) {
     if (!stageselect.shown() || curtain.closing())
         return false;
-    context.selection = map::selectionOf({map::Family::CatchMe, stage});
+    context.selection = map::selectionOf({Family::CatchMe, stage});
     startLevel(pursuitgame);
     return true;
 }

@@ -8,7 +8,7 @@
 namespace kestrow {
 namespace {
 
-using enum map::Family;
+using enum Family;
 using Names = std::set<std::string>;
 
 Names openMarkers(TestGame& game) {
@@ -31,7 +31,7 @@ void leaveAndComeBack(TestGame& game) {
 
 TEST(Progression, EachWinOpensTheNextEntryWithItsBranches) {
     const struct {
-        map::LevelId battle;
+        LevelId battle;
         int trio = 0;
         int firstOfTwoSideBattles = 0;
     } road[] = {
@@ -60,15 +60,15 @@ TEST(Progression, EachWinOpensTheNextEntryWithItsBranches) {
         EXPECT_EQ(openMarkers(game), expected);
         EXPECT_EQ(count(game, "MapMainRoad"), wins);
         EXPECT_EQ(count(game, "MapBranchRoad"), std::ssize(expected) - 1 - wins);
-        map::diamondsOn(save, battle) = 1;
+        diamondsOn(save, battle) = 1;
         ++wins;
     }
-    EXPECT_EQ(expected.size(), 62U);
+    EXPECT_EQ(expected.size(), map::markerCount());
 }
 
 TEST(Progression, NineLevelsBringRecruits) {
     const struct {
-        map::LevelId level;
+        LevelId level;
         std::size_t hero;
         int startLevel;
         BattleRow row;
@@ -83,7 +83,7 @@ TEST(Progression, NineLevelsBringRecruits) {
     for (const auto& [level, hero, startLevel, row, recruits] : cases) {
         SCOPED_TRACE(HeroNames[hero]);
         GameState save = seasonedState();
-        map::diamondsOn(save, level) = 1;
+        diamondsOn(save, level) = 1;
         TestGame game(save);
         game->tap("MainMenu.StartGame");
         EXPECT_TRUE(game.showing("CharacterUnlockedNotification"));
@@ -109,7 +109,7 @@ TEST(Progression, ARecruitWhoHasJoinedKeepsTheLevelsGainedSince) {
 TEST(Progression, TheClosingSceneNeedsTwoDiamondsAndPlaysOnce) {
     for (const int diamonds : {1, 2}) {
         GameState save = openWorld();
-        map::diamondsOn(save, {Story, 20}) = diamonds;
+        diamondsOn(save, {Story, 20}) = diamonds;
         TestGame game(save);
         game->tap("MainMenu.StartGame");
         EXPECT_EQ(game->context().scene.CutsceneSceneNumber, diamonds == 2 ? 6 : 0);
