@@ -3,8 +3,8 @@
 // Every level that the map knows, where it stands on the map, and how the selection names it.
 
 #include "state/game_state.h"
-#include "state/levels.h"
 #include "state/level_selection.h"
+#include "state/levels.h"
 
 #include <span>
 #include <string>

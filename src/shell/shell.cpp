@@ -177,11 +177,12 @@ void Shell::GoToStageSelectFunc() {
 
 void Shell::advancePromptStep() {
     GameState& state = context.state;
-    if (state.MenuPromptCount == 0 && state.LevelDiamondArray[0] < 1)
+    const auto won = [&](LevelId level) { return diamondsOn(state, level) >= 1; };
+    if (state.MenuPromptCount == 0 && !won({Family::RiverRush, 1}))
         state.MenuPromptCount = 1;
-    if (state.MenuPromptCount == 1.5 && state.ProspectorLevelDiamondArray[1] >= 1 &&
-        state.PursuitLevelDiamondArray[2] >= 1 && state.PictorialLevelDiamondArray[1] >= 1 &&
-        state.LevelDiamondArray[2] >= 1)
+    // No marker leads to Catch Me, so in play the second prompt never comes.
+    if (state.MenuPromptCount == 1.5 && won({Family::GoldRush, 2}) && won({Family::CatchMe, 2}) &&
+        won({Family::Signs, 2}) && won({Family::RiverRush, 3}))
         state.MenuPromptCount = 2;
 }
 

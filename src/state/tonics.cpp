@@ -20,19 +20,33 @@ struct KindRow {
 };
 
 constexpr std::array<KindRow, TonicKinds> Kinds{{
-    {TonicKind::Health, "Health", &GameState::HealthItemsArray, {25, 75, 175, 300}, "HP",
+    {TonicKind::Health,
+     "Health",
+     &GameState::HealthItemsArray,
+     {25, 75, 175, 300},
+     "HP",
      "{title}Health Tonic heals {n} Points of Health Damage on Character",
      "Heal {n} HP with this {strength}homemade tonic. Using tonic costs {cost} AP."},
-    {TonicKind::Attack, "Attack", &GameState::AttackItemsArray, {1, 3, 5, 7}, "Atk",
+    {TonicKind::Attack,
+     "Attack",
+     &GameState::AttackItemsArray,
+     {1, 3, 5, 7},
+     "Atk",
      "{title}Attack Tonic Increases Character Attack Power by {n} {Points} for Entire Battle",
-     "Increase Attack by {n} {points} with this {strength}homemade tonic for entire battle. Using tonic costs "
-     "{cost} AP."},
-    {TonicKind::Defense, "Defense", &GameState::DefenseItemsArray, {1, 3, 5, 7}, "Def",
+     "Increase Attack by {n} {points} with this {strength}homemade tonic for entire battle. "
+     "Using tonic costs {cost} AP."},
+    {TonicKind::Defense,
+     "Defense",
+     &GameState::DefenseItemsArray,
+     {1, 3, 5, 7},
+     "Def",
      "{title}Defense Tonic Increases Character Defense Rating by {n} {Points} for Entire Battle",
-     "Increase Defense by {n} {points} with this {strength}homemade tonic for entire battle. Using tonic costs "
-     "{cost} AP."},
+     "Increase Defense by {n} {points} with this {strength}homemade tonic for entire battle. "
+     "Using tonic costs {cost} AP."},
 }};
-static_assert(std::ranges::all_of(Kinds, [](const KindRow& row) { return &row == &Kinds.at(static_cast<std::size_t>(row.kind)); }));
+static_assert(std::ranges::all_of(Kinds, [](const KindRow& row) {
+    return &row == &Kinds.at(static_cast<std::size_t>(row.kind));
+}));
 
 struct GradeRow {
     int price;
@@ -100,7 +114,8 @@ std::string Tonic::name() const {
 
 std::string Tonic::icon() const {
     std::string picture = "store/tonics#" + name();
-    std::ranges::transform(picture, picture.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    std::ranges::transform(picture, picture.begin(),
+                           [](unsigned char letter) { return std::tolower(letter); });
     return picture;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The battle tonics: what each kind and grade gives, costs and is called. The store, the battle's item menu and
-// the rules read this alone, so a kind is one row of its table and the words follow the numbers.
+// The battle tonics: what each kind and grade gives, costs and is called. The store, the battle's item menu
+// and the rules read this alone, so a kind is one row of its table and the words follow the numbers.
 
 #include "state/game_state.h"
 

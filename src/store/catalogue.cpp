@@ -30,7 +30,8 @@ std::vector<Item> makeItems() {
         items.push_back({tonic.name(), tonic.price(), tonic, tonic.storeWords()});
     for (const Pack& pack : Packs)
         items.push_back({pack.name, pack.price, Diamonds{pack.count},
-                         "Purchase " + std::to_string(pack.count) + (pack.count == 1 ? " Diamond" : " Diamonds") +
+                         "Purchase " + std::to_string(pack.count) +
+                             (pack.count == 1 ? " Diamond" : " Diamonds") +
                              " for Team and Character Upgrades"});
     return items;
 }

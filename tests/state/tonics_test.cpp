@@ -19,17 +19,27 @@ TEST(Tonics, TheirWordsFollowTheirNumbers) {
         const char* label;
     };
     const Case cases[] = {
-        {{Health, 0}, "Health Tonic heals 25 Points of Health Damage on Character",
-         "Heal 25 HP with this homemade tonic. Using tonic costs 1 AP.", "+25 HP"},
-        {{Health, 3}, "Ultra Health Tonic heals 300 Points of Health Damage on Character",
-         "Heal 300 HP with this astonishing homemade tonic. Using tonic costs 1 AP.", "+300 HP"},
-        {{Defense, 0}, "Defense Tonic Increases Character Defense Rating by 1 Point for Entire Battle",
-         "Increase Defense by 1 point with this homemade tonic for entire battle. Using tonic costs 1 AP.", "+1 Def"},
-        {{Attack, 1}, "Super Attack Tonic Increases Character Attack Power by 3 Points for Entire Battle",
-         "Increase Attack by 3 points with this potent homemade tonic for entire battle. Using tonic costs 1 AP.",
+        {{Health, 0},
+         "Health Tonic heals 25 Points of Health Damage on Character",
+         "Heal 25 HP with this homemade tonic. Using tonic costs 1 AP.",
+         "+25 HP"},
+        {{Health, 3},
+         "Ultra Health Tonic heals 300 Points of Health Damage on Character",
+         "Heal 300 HP with this astonishing homemade tonic. Using tonic costs 1 AP.",
+         "+300 HP"},
+        {{Defense, 0},
+         "Defense Tonic Increases Character Defense Rating by 1 Point for Entire Battle",
+         "Increase Defense by 1 point with this homemade tonic for entire battle. Using tonic costs 1 AP.",
+         "+1 Def"},
+        {{Attack, 1},
+         "Super Attack Tonic Increases Character Attack Power by 3 Points for Entire Battle",
+         "Increase Attack by 3 points with this potent homemade tonic for entire battle. Using tonic costs 1 "
+         "AP.",
          "+3 Atk"},
-        {{Defense, 2}, "Mega Defense Tonic Increases Character Defense Rating by 5 Points for Entire Battle",
-         "Increase Defense by 5 points with this powerful homemade tonic for entire battle. Using tonic costs 1 AP.",
+        {{Defense, 2},
+         "Mega Defense Tonic Increases Character Defense Rating by 5 Points for Entire Battle",
+         "Increase Defense by 5 points with this powerful homemade tonic for entire battle. Using tonic "
+         "costs 1 AP.",
          "+5 Def"},
     };
     for (const Case& c : cases) {

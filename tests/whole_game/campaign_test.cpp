@@ -14,7 +14,6 @@
 namespace kestrow {
 namespace {
 
-
 void win(TestGame& game, LevelId level) {
     switch (level.family) {
     case Family::RiverRush: winRiverRush(game, level.number); break;

@@ -161,7 +161,8 @@ void ActionMenus::show(const Unit& unit, const Costs& costs) {
 std::string ActionMenus::descriptionOf(const Unit& unit, const Action& action) const {
     if (action.kind == ActionKind::Tonic)
         return action.tonic.battleWords();
-    const auto row = std::ranges::find(ActionDescriptions, descriptionKey(unit, action), &DialogueRow::speaker);
+    const auto row =
+        std::ranges::find(ActionDescriptions, descriptionKey(unit, action), &DialogueRow::speaker);
     return row == ActionDescriptions.end() ? "" : row->line;
 }
 
