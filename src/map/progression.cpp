@@ -3,19 +3,12 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrow::map {
 namespace {
 
 using enum Family;
-
-std::vector<LevelId> trio(int number) {
-    return {{RiverRush, number}, {Signs, number}, {GoldRush, number}};
-}
-
-std::vector<LevelId> sidePair(int first) {
-    return {{Side, first}, {Side, first + 1}};
-}
 
 } // namespace
 
@@ -70,32 +63,21 @@ int goalOf(Award award) {
 } // namespace
 
 const std::vector<RoadEntry>& mainRoad() {
-    static const std::vector<RoadEntry> entries{
-        {{Story, 1}},
-        {{Story, 2}, trio(1)},
-        {{Side, 1}, trio(2)},
-        {{Story, 3}},
-        {{Story, 4}, trio(3)},
-        {{Story, 5}, sidePair(2)},
-        {{Story, 6}},
-        {{Side, 4}, trio(4)},
-        {{Story, 7}},
-        {{Story, 8}, trio(5)},
-        {{Story, 9}, sidePair(5)},
-        {{Story, 10}, trio(6)},
-        {{Side, 7}},
-        {{Story, 11}, trio(7)},
-        {{Story, 12}},
-        {{Story, 13}, trio(8)},
-        {{Story, 14}, sidePair(8)},
-        {{Story, 15}},
-        {{Story, 16}, trio(9)},
-        {{Side, 10}},
-        {{Story, 17}},
-        {{Story, 18}, sidePair(11)},
-        {{Story, 19}, trio(10)},
-        {{Story, 20}},
-    };
+    static const std::vector<RoadEntry> entries = [] {
+        std::vector<RoadEntry> road;
+        for (const Level& level : catalogue()) {
+            if (!level.hasMarker())
+                continue;
+            if (std::cmp_greater_equal(level.entry, road.size()))
+                road.resize(level.entry + 1);
+            RoadEntry& entry = road.at(level.entry);
+            if (level.onMainRoad)
+                entry.battle = level.id;
+            else
+                entry.branches.push_back(level.id);
+        }
+        return road;
+    }();
     return entries;
 }
 

@@ -155,7 +155,7 @@ void Shell::startLevel(ModeScreen& screen) {
 bool Shell::enterCatchMe(int stage) {
     if (!stageselect.shown() || curtain.closing())
         return false;
-    context.selection = map::selectionOf({map::Family::CatchMe, stage});
+    context.selection = map::selectionOf({Family::CatchMe, stage});
     startLevel(pursuitgame);
     return true;
 }
@@ -177,11 +177,12 @@ void Shell::GoToStageSelectFunc() {
 
 void Shell::advancePromptStep() {
     GameState& state = context.state;
-    if (state.MenuPromptCount == PromptStep::Nothing && state.LevelDiamondArray[0] < 1)
+    const auto won = [&](LevelId level) { return diamondsOn(state, level) >= 1; };
+    if (state.MenuPromptCount == PromptStep::Nothing && !won({Family::RiverRush, 1}))
         state.MenuPromptCount = PromptStep::Welcome;
-    if (state.MenuPromptCount == PromptStep::WelcomeSeen && state.ProspectorLevelDiamondArray[1] >= 1 &&
-        state.PursuitLevelDiamondArray[2] >= 1 && state.PictorialLevelDiamondArray[1] >= 1 &&
-        state.LevelDiamondArray[2] >= 1)
+    // No marker leads to Catch Me, so in play the second prompt never comes.
+    if (state.MenuPromptCount == PromptStep::WelcomeSeen && won({Family::GoldRush, 2}) && won({Family::CatchMe, 2}) &&
+        won({Family::Signs, 2}) && won({Family::RiverRush, 3}))
         state.MenuPromptCount = PromptStep::Crowdfunding;
 }
 

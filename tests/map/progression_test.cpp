@@ -8,7 +8,7 @@
 namespace kestrow {
 namespace {
 
-using enum map::Family;
+using enum Family;
 using Names = std::set<std::string>;
 
 Names openMarkers(TestGame& game) {
@@ -31,7 +31,7 @@ void leaveAndComeBack(TestGame& game) {
 
 TEST(Progression, EachWinOpensTheNextEntryWithItsBranches) {
     const struct {
-        map::LevelId battle;
+        LevelId battle;
         int trio = 0;
         int firstOfTwoSideBattles = 0;
     } road[] = {
@@ -60,10 +60,10 @@ TEST(Progression, EachWinOpensTheNextEntryWithItsBranches) {
         EXPECT_EQ(openMarkers(game), expected);
         EXPECT_EQ(count(game, "MapMainRoad"), wins);
         EXPECT_EQ(count(game, "MapBranchRoad"), std::ssize(expected) - 1 - wins);
-        map::diamondsOn(save, battle) = 1;
+        diamondsOn(save, battle) = 1;
         ++wins;
     }
-    EXPECT_EQ(expected.size(), 62U);
+    EXPECT_EQ(expected.size(), map::markerCount());
 }
 
 // Austin and Powell join in a scene; everyone else but Jesse by a rule of the map.
@@ -72,7 +72,7 @@ TEST(Progression, EachRecruitJoinsByOneWinAndStartsStrongerThanANewcomer) {
     for (const map::UnlockRule& rule : map::unlockRules()) {
         SCOPED_TRACE(map::markerName(rule.level));
         GameState save = seasonedState();
-        map::diamondsOn(save, rule.level) = 1;
+        diamondsOn(save, rule.level) = 1;
         TestGame game(save);
         game->tap("MainMenu.StartGame");
         EXPECT_TRUE(game.showing("CharacterUnlockedNotification"));
@@ -106,7 +106,7 @@ TEST(Progression, ARecruitWhoHasJoinedKeepsTheLevelsGainedSince) {
 TEST(Progression, TheClosingSceneNeedsTwoDiamondsAndPlaysOnce) {
     for (const int diamonds : {1, 2}) {
         GameState save = openWorld();
-        map::diamondsOn(save, {Story, 20}) = diamonds;
+        diamondsOn(save, {Story, 20}) = diamonds;
         TestGame game(save);
         game->tap("MainMenu.StartGame");
         EXPECT_EQ(game->context().scene.CutsceneSceneNumber, diamonds == 2 ? 6 : SceneState::NoScene);

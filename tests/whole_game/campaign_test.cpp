@@ -14,9 +14,6 @@
 namespace kestrow {
 namespace {
 
-using map::Family;
-using map::LevelId;
-
 void win(TestGame& game, LevelId level) {
     switch (level.family) {
     case Family::RiverRush: winRiverRush(game, level.number); break;

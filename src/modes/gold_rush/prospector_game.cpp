@@ -1,4 +1,5 @@
 #include "modes/gold_rush/prospector_game.h"
+#include "state/levels.h"
 
 #include "platform/display/timeline.h"
 #include "platform/numbers.h"
@@ -124,7 +125,7 @@ void ProspectorGame::CashinGoldFunc() {
     const gold::Field& field = play->field;
     state.counter(Award::GoldRushDirtDestroyed) += field.dirtDestroyed();
     const FindsReward reward =
-        payFinds(state, state.ProspectorLevelDiamondArray.at(level - 1), level, field.goldSifted());
+        payFinds(state, diamondsOn(state, {Family::GoldRush, level}), level, field.goldSifted());
     for (int reached = 0; reached < reward.diamonds; ++reached)
         context.console.debug(std::string("You Get an ") + "CBA"[reached]);
 

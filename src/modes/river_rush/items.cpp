@@ -1,4 +1,5 @@
 #include "modes/river_rush/items.h"
+#include "state/levels.h"
 
 #include <algorithm>
 #include <utility>
@@ -65,7 +66,7 @@ void Items::select(Item item) {
     start(item);
     --uses[index];
     // Until the fourth level is won, the items are on the house.
-    if (state.LevelDiamondArray[3] >= 1)
+    if (diamondsOn(state, {Family::RiverRush, 4}) >= 1)
         --state.ItemsArray[index];
     context.savedata1.flush();
     abilityselectmenu[Symbols[index].countText].setText(std::to_string(uses[index]));

@@ -1,4 +1,5 @@
 #include "modes/river_rush/test_scene.h"
+#include "state/levels.h"
 
 #include "modes/river_rush/meters.h"
 #include "modes/river_rush/river_view.h"
@@ -138,7 +139,7 @@ void TestScene::LevelStart() {
     context.console.debug("Map Width " + std::to_string(record->width()));
     context.console.debug("Map Height " + std::to_string(RiverRows));
     level = std::make_unique<Level>(*this, *record);
-    if (context.state.LevelDiamondArray[0] < 1)
+    if (diamondsOn(context.state, {Family::RiverRush, 1}) < 1)
         level->cover.at({2, 0})->glow();
     level->startwaterflow["StageID"].setText("Stage " + std::to_string(stage));
     level->hooks += level->startwaterflow["ClickHere"].pressed.connect([this] { StartGame(); });
@@ -190,7 +191,7 @@ void TestScene::RoundOver() {
     const RankStep& step = climb(Ladder, river.complete() ? share : -1);
 
     GameState& state = context.state;
-    if (raiseDiamonds(state, state.LevelDiamondArray[stage - 1], step.diamonds).third) {
+    if (raiseDiamonds(state, diamondsOn(state, {Family::RiverRush, stage}), step.diamonds).third) {
         ++state.counter(Award::LevelsCompleted);
         ++state.counter(Award::PerfectedLevels);
     }

@@ -1,4 +1,5 @@
 #include "showdown/engine/fight.h"
+#include "state/levels.h"
 
 #include "showdown/rules/resolution.h"
 #include "showdown/rules/rewards.h"
@@ -44,7 +45,7 @@ Fight::Fight(Context& context, Node& layer, BoardView& board, const BattleRecord
         views.try_emplace(unit.slot, context, field["Units"], unit);
     hookControls();
 
-    if (record.key == TutorialBattle && context.state.BattleStoryLevelDiamondArray.front() < 1)
+    if (record.key == TutorialBattle && diamondsOn(context.state, {Family::Story, 1}) < 1)
         tutorial.emplace(context, field["Lesson"], battle,
                          Tutorial::Controls{board, player.menus(), views.at(0).node(), endturn});
     tell(BattleDialogue::Opening);

@@ -107,7 +107,12 @@ TEST(BattleScreen, ATonicLeavesTheStockOnlyWhenItIsUsed) {
     InBattle game(save);
     game.tap({"Jesse", "Items", "Defense1"});
     ASSERT_TRUE(game.showing("ItemSelectMenu")) << "there is none of that";
-    game.tap({"Health1", "Cancel", "Jesse", "Items", "Attack4", "Tile24", "Tile23", "Jesse"});
+    EXPECT_EQ(game.text("Attack4.Amount"), "+7 Atk");
+    game.tap({"Health1", "Cancel", "Jesse", "Items", "Attack4"});
+    EXPECT_EQ(game.text("Note.Description"),
+              "Increase Attack by 7 points with this astonishing homemade tonic for entire battle. "
+              "Using tonic costs 1 AP.");
+    game.tap({"Tile24", "Tile23", "Jesse"});
     EXPECT_EQ(game.text("CharInfo.Attack"), "47");
     EXPECT_EQ(game.text("CharInfo.ChargePoints"), "3");
     EXPECT_EQ(game.state().HealthItemsArray[0], 1);
