@@ -73,8 +73,11 @@ TEST(Curtain, AChangeAskedForWhileItOpensRunsItsWholeCourse) {
 
 TEST(Curtain, TwoRequestsInOneFrameEndOnTheLaterScreen) {
     TestGame game;
-    game->release(game->node("Options").stageBounds().centre());
-    game->release(game->node("Credits").stageBounds().centre());
+    for (const char* button : {"Options", "Credits"}) {
+        const Point centre = game->node(button).stageBounds().centre();
+        game->press(centre);
+        game->release(centre);
+    }
     game.waitForCurtain();
     EXPECT_THAT(layers(game), ElementsAre("CreditsMenu"));
 }
@@ -167,6 +170,7 @@ TEST(DataReset, ItsDialogDoesNotFollowIntoALevel) {
 TEST(SignIn, TheIconSignsInAndOutAndTheAnswerComesLater) {
     TestGame game;
     const Point icon = game->node("MainMenu.GPGIcon").stageBounds().centre();
+    game->press(icon);
     game->release(icon);
     EXPECT_EQ(game.text("InOutText"), "To Sign In");
     game->frames(1);

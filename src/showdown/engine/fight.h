@@ -30,7 +30,6 @@ private:
     void hookControls();
     void pressTile(Cell cell);
     void afterPlayerAction(const Action& action);
-    void allowReleases(bool allowed);
     void EndTurnFunc();
     void BattleFinished(bool won);
     void carryOut(DialogueEvent event);
