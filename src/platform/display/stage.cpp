@@ -57,7 +57,8 @@ void Stage::release(Point point) {
     const auto pressedNodes = std::exchange(pressPath, {});
     std::vector<NodePtr> path = touchPath();
     std::erase_if(path, [&](const NodePtr& node) {
-        return std::ranges::none_of(pressedNodes, [&](const auto& pressed) { return pressed.lock() == node; });
+        return std::ranges::none_of(pressedNodes,
+                                    [&](const auto& pressed) { return pressed.lock() == node; });
     });
     deliver(path, &Node::released);
 }
