@@ -115,14 +115,19 @@ void Shell::showBanner(Banner& banner) {
     curtain.raise();
 }
 
+// A scene would cover the dialog.
 void Shell::toggleExitMenu() {
     if (exitmenu->attached())
         exitmenu->detach();
-    else
+    else if (!cutsceneclass.playing())
         root.add(exitmenu);
 }
 
+// While the curtain moves, the screen that the player sees is not the one that would take the key, and the
+// main menu would quit hidden; a scene covers the screen that would take it.
 void Shell::OnKeyPress() {
+    if (curtain.changing() || cutsceneclass.playing())
+        return;
     forEachShown(&Screen::OnBackPress);
 }
 

@@ -91,6 +91,30 @@ TEST(InfoBox, StandsWhereThereIsRoom) {
         EXPECT_EQ(map::SSInfoLocation({marker.x, marker.y, 50, 50}, width, height), box) << marker.x;
 }
 
+// The box of Gold Rush 8, with the map in its far corner, puts CloseInfo over Achievements, which acts on
+// release; a drag may end over it too. Neither finger pressed Achievements, so neither signs in.
+TEST(MapTouch, AControlThatActsOnReleaseHearsOnlyTheFingerThatPressedIt) {
+    GameState save = openWorld();
+    save.ProspectorLevelDiamondArray.fill(1);
+    TestGame game(save);
+    game.openMap();
+    game.drag({420, 600}, {60, 200});
+    game.drag({420, 600}, {60, 200});
+    ASSERT_EQ(game->node("StageSelectMap").position(), (Point{-1320, -1000}));
+    game->tap("ProspectStage8");
+    const Rect close = game->node("SSInfo.CloseInfo").stageBounds();
+    ASSERT_TRUE(close.overlaps(game->node("Achievements").stageBounds()));
+
+    const auto signingIn = [&] { return game.text("Achievements.SignInText").empty(); };
+    game->tap("SSInfo.CloseInfo");
+    EXPECT_GT(game->node("SSInfo").x, StageWidth);
+    EXPECT_FALSE(signingIn());
+    game.drag({200, 400}, game->node("Achievements").stageBounds().centre());
+    EXPECT_FALSE(signingIn());
+    game->tap("Achievements");
+    EXPECT_TRUE(signingIn());
+}
+
 TEST(MapBackKey, ClosesWhatIsOpenBeforeItAsksToExit) {
     TestGame game(seasonedState());
     game.openMap();

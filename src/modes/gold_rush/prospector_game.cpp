@@ -61,7 +61,7 @@ void ProspectorGame::StartGame() {
 
     startPanel = Piece(clip["Controls"], context.assets.make("StartProspectLevel"));
     startPanel["StageID"].setText("Stage " + std::to_string(level));
-    offerHooks += startPanel["ClickHere"].clicked.connect([this] { init(); });
+    offerHooks += startPanel["ClickHere"].released.connect([this] { init(); });
 
     if (level == 1) {
         tutorialscreen3 = Piece(clip["Controls"], context.assets.make("TutorialScreen3", "tutorialscreen3"));
@@ -78,7 +78,7 @@ void ProspectorGame::init() {
     play.emplace(context.assets, *clip, level);
     play->hooks += context.clock.everyFrame.connect([this] { update(); });
     play->hooks += context.stage.root().released.connect([this] { tapField(); });
-    play->hooks += play->cashingold->clicked.connect([this] { CashinGoldFunc(); });
+    play->hooks += play->cashingold->released.connect([this] { CashinGoldFunc(); });
     clip["Outlines"].visible = true;
 
     InGame = true;

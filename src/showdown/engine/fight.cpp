@@ -64,10 +64,7 @@ void Fight::hookControls() {
 
     // Every touch ends at the root, so a second one in the same frame finds the controls up to date.
     hooks += context.stage.root().pressed.connect([this] { show(); });
-    hooks += context.stage.root().released.connect([this] {
-        allowReleases(true);
-        show();
-    });
+    hooks += context.stage.root().released.connect([this] { show(); });
 }
 
 void Fight::everyFrame() {
@@ -85,17 +82,9 @@ void Fight::pressTile(Cell cell) {
 
 void Fight::afterPlayerAction(const Action& action) {
     playCues();
-    allowReleases(false);
     if (action.isMove() || action.isAttack())
         endturn.y =
             battle.unitAt(UnderEndTurn[0]) || battle.unitAt(UnderEndTurn[1]) ? EndTurnHigh : EndTurnLow;
-}
-
-// After an action End Turn comes back, or the closing dialogue opens, perhaps right under the finger that is
-// still down.
-void Fight::allowReleases(bool allowed) {
-    endturn.touchable = allowed;
-    field["dialoguebox"].touchable = allowed;
 }
 
 void Fight::EndTurnFunc() {

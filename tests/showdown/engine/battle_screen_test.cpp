@@ -322,6 +322,29 @@ TEST_F(Tutorial, LeadsANewPlayerToVictory) {
     EXPECT_EQ(game.stored().BattleStoryLevelDiamondArray[0], 3);
 }
 
+// The step that asks for a tile to teleport to shows every button again, but pays for none of them.
+TEST_F(Tutorial, ShowsEveryButtonAtOneStepButRefusesWhatJesseCannotPay) {
+    follow({"Unit0", "Move", "Normal", "Tile25", "Unit0", "ActionSelectMenu.Attack", "Normal", "Tile27",
+            "EndTurn"});
+    awaitNextLesson();
+    follow({"Unit0", "Move", "Teleport"});
+    game.tap({"Cancel", "Unit0"});
+    ASSERT_EQ(game.text("ActionSelectMenu.CharInfo.ChargePoints"), "3");
+    const double health = game.node("Unit6.HealthMeter.Bar").area.width;
+    for (const auto& [menu, action] : {std::pair{"ActionSelectMenu.Attack", "AttackSelectMenu.Target"},
+                                       {"ActionSelectMenu.Move", "MoveSelectMenu.Dash"}}) {
+        game.tap({menu});
+        ASSERT_TRUE(game.showing(action));
+        game.tap({action});
+        EXPECT_FALSE(game.showing("CancelActionMenu")) << action;
+        game->tap("Unit6");
+        game.tap({"Cancel"});
+    }
+    EXPECT_EQ(game.node("Unit6.HealthMeter.Bar").area.width, health);
+    game.tap({"Cancel", "Unit0"});
+    EXPECT_EQ(game.text("ActionSelectMenu.CharInfo.ChargePoints"), "3");
+}
+
 TEST_F(Tutorial, StartsAfreshWithItsButtonsAfterItIsLeftHalfway) {
     follow({"Unit0", "Move", "Normal", "Tile25", "Unit0"});
     ASSERT_FALSE(game.showing("ActionSelectMenu.Move"));
