@@ -186,8 +186,8 @@ void Shell::advancePromptStep() {
     if (state.MenuPromptCount == PromptStep::Nothing && !won({Family::RiverRush, 1}))
         state.MenuPromptCount = PromptStep::Welcome;
     // No marker leads to Catch Me, so in play the second prompt never comes.
-    if (state.MenuPromptCount == PromptStep::WelcomeSeen && won({Family::GoldRush, 2}) && won({Family::CatchMe, 2}) &&
-        won({Family::Signs, 2}) && won({Family::RiverRush, 3}))
+    if (state.MenuPromptCount == PromptStep::WelcomeSeen && won({Family::GoldRush, 2}) &&
+        won({Family::CatchMe, 2}) && won({Family::Signs, 2}) && won({Family::RiverRush, 3}))
         state.MenuPromptCount = PromptStep::Crowdfunding;
 }
 
