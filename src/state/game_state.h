@@ -4,7 +4,13 @@
 #include "state/roster.h"
 #include "state/upgrade.h"
 
+#include <algorithm>
+
 namespace kestrow {
+
+// The largest number that a save holds: far above anything that play reaches, and far enough below the end of
+// an int to add to.
+inline constexpr double LargestNumber = 2e9;
 
 // Everything that the player owns, as a new game has it. Screens read and change it in place, and the save
 // store mirrors it.
@@ -48,8 +54,12 @@ struct GameState {
 
     bool& purchased(Upgrade upgrade) { return Purchased.at(static_cast<std::size_t>(upgrade)); }
     bool purchased(Upgrade upgrade) const { return Purchased.at(static_cast<std::size_t>(upgrade)); }
-    double& counter(Award award) { return AwardCounterArray.at(static_cast<std::size_t>(award)); }
     double counter(Award award) const { return AwardCounterArray.at(static_cast<std::size_t>(award)); }
+    // A counter stops at the largest number that the save holds.
+    void raise(Award award, double amount = 1) {
+        double& count = AwardCounterArray.at(static_cast<std::size_t>(award));
+        count = std::min(count + amount, LargestNumber);
+    }
 };
 
 } // namespace kestrow

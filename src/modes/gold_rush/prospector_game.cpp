@@ -121,7 +121,7 @@ void ProspectorGame::CashinGoldFunc() {
 
     GameState& state = context.state;
     const gold::Field& field = play->field;
-    state.counter(Award::GoldRushDirtDestroyed) += field.dirtDestroyed();
+    state.raise(Award::GoldRushDirtDestroyed, field.dirtDestroyed());
     const FindsReward reward =
         payFinds(state, state.ProspectorLevelDiamondArray.at(level - 1), level, field.goldSifted());
     for (int reached = 0; reached < reward.diamonds; ++reached)

@@ -35,7 +35,7 @@ Choices drawChoices(int stage, int picture, Random& random) {
 }
 
 FindsReward payLevel(GameState& state, int stage, int rightAnswers) {
-    state.counter(Award::SignsDiscovered) += rightAnswers;
+    state.raise(Award::SignsDiscovered, rightAnswers);
     return payFinds(state, state.PictorialLevelDiamondArray.at(stage - 1), stage, rightAnswers);
 }
 
