@@ -11,6 +11,7 @@ namespace kestrow {
 // number or a flag is stored as it was when it was last written.
 class SaveStore {
 public:
+    // Reads the file at once, and throws if it cannot be read.
     SaveStore(GameState& state, const std::filesystem::path& folder, Console console);
 
     // Fills the state. A key that is missing or damaged gets its default.
@@ -40,6 +41,7 @@ private:
     GameState written; // Only its numbers and flags count.
     std::set<const void*> erased;
     SaveFile file;
+    SaveFile::Rows found; // As read, until they are loaded.
     bool loaded = false;
     bool cleared = false;
 };
