@@ -178,7 +178,7 @@ void ActionMenus::showCharInfo(Node& info, const Unit& unit) const {
     info["SpecialPoints"].setText(std::to_string(unit.SpecialPoints));
     info["CharName"].setText(unit.Name);
     info["Level"].setText("Level " + std::to_string(unit.CharacterLevel));
-    info["Portrait.Figure"].setPicture(figureOf(context.assets, unit.Name));
+    info["Portrait.Figure"].setPicture(figureOf(context.assets, unit.look()));
 }
 
 void ActionMenus::showSpecials(const Unit& unit, const Costs& costs) const {

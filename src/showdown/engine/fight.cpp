@@ -47,7 +47,7 @@ Fight::Fight(Context& context, Node& layer, BoardView& board, const BattleRecord
     if (record.key == TutorialBattle && context.state.BattleStoryLevelDiamondArray.front() < 1)
         tutorial.emplace(context, field["Lesson"], battle,
                          Tutorial::Controls{board, player.menus(), views.at(0).node(), endturn});
-    carryOut(dialogue.begin(BattleDialogue::Opening));
+    tell(BattleDialogue::Opening);
 }
 
 void Fight::hookControls() {
@@ -59,7 +59,7 @@ void Fight::hookControls() {
 
     hooks += player.acted.connect([this](Action action) { afterPlayerAction(action); });
     hooks += enemies.acted.connect([this] { playCues(); });
-    hooks += enemies.ended.connect([this] { carryOut(dialogue.begin(battle.TurnCount)); });
+    hooks += enemies.ended.connect([this] { tell(battle.TurnCount); });
 
     // Every touch ends at the root, so a second one in the same frame finds the controls up to date.
     hooks += context.stage.root().pressed.connect([this] { show(); });
@@ -108,8 +108,15 @@ void Fight::BattleFinished(bool won) {
     player.standDown();
     if (tutorial)
         tutorial->finish();
-    carryOut(story ? dialogue.begin(won ? BattleDialogue::Victory : BattleDialogue::Defeat)
-                   : DialogueEvent::FightEnd);
+    if (story)
+        tell(won ? BattleDialogue::Victory : BattleDialogue::Defeat);
+    else
+        carryOut(DialogueEvent::FightEnd);
+}
+
+void Fight::tell(int turnKey) {
+    dialoguebox.standHigh();
+    carryOut(dialogue.begin(turnKey));
 }
 
 void Fight::carryOut(DialogueEvent event) {
@@ -130,6 +137,11 @@ void Fight::carryOut(DialogueEvent event) {
     case DialogueEvent::GuestEnters:
         bringInGuest(battle);
         views.at(GuestSlot).fadeIn(GuestSeconds);
+        // He is introduced as he appears, so the box does not stand over him.
+        {
+            const Point corner = cornerOf(battle.unit(GuestSlot).cell);
+            dialoguebox.keepClearOf(field["Units"].toStage()({corner.x, corner.y, TileSize, TileSize}));
+        }
         break;
     }
 }

@@ -33,6 +33,8 @@ private:
     void allowReleases(bool allowed);
     void EndTurnFunc();
     void BattleFinished(bool won);
+    // Begins that key's segment, if it has one.
+    void tell(int turnKey);
     void carryOut(DialogueEvent event);
     void playCues();
     void show();

@@ -1,3 +1,4 @@
+#include "common/dialogue_table.h"
 #include "support/campaign.h"
 #include "support/play_battle.h"
 
@@ -254,6 +255,22 @@ TEST(BattleStory, TheAmbushSpringsAndJohnComesInEvenIfJesseHasFallen) {
     game.waitFor("Return");
     EXPECT_EQ(game.text("Line1Count"), "10");
     EXPECT_EQ(game.text("RankingText"), "B Rank");
+}
+
+TEST(BattleStory, JohnIsSeenAsHeIsIntroducedAndTheBoxThenGoesBackUp) {
+    InBattle game(openWorld(), 5);
+    const DialogueTable table = loadDialogueTable(testAssets(), "battle05");
+    endTurn(game);
+    ASSERT_EQ(game.text("Dialogue.Text"), table.at(28).line);
+    // He fades in on the corner of the board, where the box stands.
+    ASSERT_EQ(game.node("Unit1").position(), (Point{0, 0}));
+    EXPECT_FALSE(game.node("DialogueBoxGeneral").stageBounds().overlaps(game.node("Unit1").stageBounds()));
+    EXPECT_TRUE(StageArea.contains(game.node("DialogueBoxGeneral").stageBounds().centre()));
+
+    tapThroughDialogue(game);
+    endTurn(game);
+    ASSERT_EQ(game.text("Dialogue.Text"), table.at(31).line);
+    EXPECT_LT(game.node("DialogueBoxGeneral").stageBounds().y, TileSize);
 }
 
 struct Tutorial : testing::Test {
