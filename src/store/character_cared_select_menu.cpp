@@ -7,7 +7,6 @@
 namespace kestrow {
 namespace {
 
-constexpr int MaxLevel = 12;
 constexpr double HealthIncrease = 5;
 constexpr double DefenseIncrease = 1;
 constexpr double AttackIncrease = 1;
@@ -63,7 +62,7 @@ void CharacterCaredSelectMenu::everyFrame() {
     const std::size_t hero = cards.current();
     cards.showStats(hero);
     cards.showDetails(hero);
-    menu["TotalDiamondText"].setText(std::to_string(CurrentDiamonds));
+    menu["TotalDiamondText"].setText(std::to_string(context.state.TotalDiamonds));
     menu["CostGroup.UpgradeCost"].setText(std::to_string(CharacterUpgradeCost()));
     menu["CostGroup"].visible = menu["PurchaseUpgrade"].visible = cards.recruited(hero);
     if (teamupgradeconfirmationmenu->attached())
@@ -83,7 +82,6 @@ void CharacterCaredSelectMenu::fillConfirmation() {
 }
 
 void CharacterCaredSelectMenu::ResetUpgrades() {
-    CurrentDiamonds = context.state.TotalDiamonds;
     for (std::size_t hero = 0; hero < HeroCount; ++hero) {
         cards.showStats(hero);
         cards.showDetails(hero);
@@ -106,11 +104,10 @@ void CharacterCaredSelectMenu::MakePurchase() {
     GameState& state = context.state;
     const std::size_t hero = cards.current();
     const int cost = CharacterUpgradeCost();
-    CurrentDiamonds -= cost;
     state.TotalDiamonds -= cost;
     const int newLevel = ++state.CharacterLevelArray[hero];
     state.CharacterBattleArray[hero] = raisedTo(newLevel, state.CharacterBattleArray[hero]);
-    ++state.counter(Award::TimesCharactersLeveledUp);
+    state.raise(Award::TimesCharactersLeveledUp);
     context.savedata1.write(state.TotalDiamonds);
     context.savedata1.flush();
     context.audio.play("UpgradeSFX");
@@ -124,8 +121,8 @@ void CharacterCaredSelectMenu::RemovePurchaseMenu() {
 bool CharacterCaredSelectMenu::checkPurchase() {
     if (!cards.recruited(cards.current()))
         return false;
-    const bool atMaxLevel = level() >= MaxLevel;
-    if (!atMaxLevel && CharacterUpgradeCost() <= std::min(CurrentDiamonds, context.state.TotalDiamonds))
+    const bool atMaxLevel = level() >= HighestHeroLevel;
+    if (!atMaxLevel && CharacterUpgradeCost() <= context.state.TotalDiamonds)
         return true;
     (*teamupgradelackofdiamondsnotice)["Panel.NoticeText"].setText(
         atMaxLevel ? "You Have Reached Max Level With This Character!"

@@ -10,6 +10,11 @@ public:
     explicit CutsceneClass(Context& context) : context(context) {}
 
     void everyFrame();
+    // From the moment the map starts a scene until it ends. It covers every screen meanwhile.
+    bool playing() const {
+        const std::optional<int> scene = context.scene.playing();
+        return scene && story::scriptOf(*scene) != nullptr;
+    }
     // None unless that scene plays, or was the last to.
     NodePtr clipOf(int scene) const;
 
