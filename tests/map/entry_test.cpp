@@ -112,7 +112,7 @@ TEST(LevelEntry, PressesInTheFrameOfEnterLeaveItsLevelAndScreenAlone) {
 
 TEST(LevelEntry, APressInTheFrameOfEnterDoesNotReopenTheBoxUnderAScene) {
     GameState save = openWorld();
-    map::diamondsOn(save, {map::Family::GoldRush, 4}) = 0;
+    diamondsOn(save, {Family::GoldRush, 4}) = 0;
     TestGame game(save);
     game.openMap();
     selectLevel(game, "ProspectStage4");
