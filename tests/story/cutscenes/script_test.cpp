@@ -405,7 +405,8 @@ std::map<int, std::string> performed(const Script& script, const DialogueTable& 
     }
     if (!steps.contains(script.fadeStep))
         steps[script.fadeStep] = joined(std::to_string(script.fadeStep) + ": fade after " +
-                                            std::to_string(script.fadeDelay) + " frames", {}, 0);
+                                            std::to_string(script.fadeDelay) + " frames",
+                                        {}, 0);
     return steps;
 }
 
@@ -420,8 +421,8 @@ TEST(SceneScripts, EachStepShowsItsRowAndMovesTheFiguresAsPlanned) {
         for (const auto& [at, words] : expected)
             EXPECT_EQ(actual[at], words) << "scene " << scene << ", step " << at;
         for (const auto& [at, words] : actual)
-            EXPECT_TRUE(expected.contains(at)) << "scene " << scene << ", step " << at << " is not in the plan: "
-                                               << words;
+            EXPECT_TRUE(expected.contains(at))
+                << "scene " << scene << ", step " << at << " is not in the plan: " << words;
     }
 }
 
