@@ -361,52 +361,31 @@ std::string joined(std::string head, std::vector<std::string> cues, int delay) {
     return head;
 }
 
-// The row that each step shows.
-std::map<int, std::size_t> rowSteps(const Script& script, const DialogueTable&) {
-    std::map<int, std::size_t> rows{{1, 0}};
-    for (const Step& step : script.steps)
-        if (step.row)
-            rows[step.at] = *step.row;
-    return rows;
-}
-
 // The same, as the scene's script and its table have it.
-std::map<int, std::string> performed(const Script& script, const DialogueTable& table) {
-    std::map<int, std::string> steps;
+std::map<int, std::string> performed(const Script& script, const DialogueTable& table,
+                                     const std::string& name) {
     std::vector<std::string> cast;
     for (const Turn& turn : script.cast)
         cast.push_back(Describe{}(turn));
     std::ranges::sort(cast);
-    steps[0] = std::to_string(0) + ": " + cast.front();
-    for (std::size_t i = 1; i < cast.size(); ++i)
-        steps[0] += "; " + cast[i];
+    std::map<int, std::string> steps{{0, joined("0: " + cast.front(), {cast.begin() + 1, cast.end()}, 0)},
+                                     {std::stoi(table.at(0).when), table.at(0).when + ": shows row 0"}};
+    std::string fade =
+        std::to_string(script.fadeStep) + ": fade after " + std::to_string(script.fadeDelay) + " frames";
+    steps[script.fadeStep] = fade;
 
-    std::map<int, std::size_t> rows = rowSteps(script, table);
-    std::map<int, const Step*> cued;
-    for (const Step& step : script.steps)
-        cued[step.at] = &step;
-    for (const auto& [at, row] : rows)
-        cued.try_emplace(at, nullptr);
-
-    for (const auto& [at, step] : cued) {
+    for (const Beat& beat : beatsOf(script, table, name)) {
         std::vector<std::string> cues;
-        if (step)
-            for (const Cue& cue : step->cues)
-                cues.push_back(std::visit(Describe{}, cue));
-        const int delay = step ? step->delay : 0;
-        std::string head = std::to_string(at) + ": ";
-        if (at == script.fadeStep)
-            head += "fade after " + std::to_string(script.fadeDelay) + " frames";
-        else if (rows.contains(at))
-            head += "shows row " + std::to_string(rows.at(at));
+        for (const Cue& cue : beat.cues)
+            cues.push_back(std::visit(Describe{}, cue));
+        if (beat.at == script.fadeStep)
+            steps[beat.at] = joined(fade, cues, 0);
+        else if (beat.row)
+            steps[beat.at] = joined(std::to_string(beat.at) + ": shows row " + std::to_string(*beat.row),
+                                    cues, beat.delay);
         else
-            head += "shows no row";
-        steps[at] = joined(head, cues, at == script.fadeStep ? 0 : delay);
+            steps[beat.at] = joined(std::to_string(beat.at) + ": shows no row", cues, beat.delay);
     }
-    if (!steps.contains(script.fadeStep))
-        steps[script.fadeStep] = joined(std::to_string(script.fadeStep) + ": fade after " +
-                                            std::to_string(script.fadeDelay) + " frames",
-                                        {}, 0);
     return steps;
 }
 
@@ -417,12 +396,43 @@ TEST(SceneScripts, EachStepShowsItsRowAndMovesTheFiguresAsPlanned) {
         std::map<int, std::string> expected;
         for (const std::string_view step : steps)
             expected[std::stoi(std::string(step))] = step;
-        std::map<int, std::string> actual = performed(script, table);
+        std::map<int, std::string> actual = performed(script, table, "scene" + std::to_string(scene));
         for (const auto& [at, words] : expected)
             EXPECT_EQ(actual[at], words) << "scene " << scene << ", step " << at;
         for (const auto& [at, words] : actual)
             EXPECT_TRUE(expected.contains(at))
                 << "scene " << scene << ", step " << at << " is not in the plan: " << words;
+    }
+}
+
+TEST(SceneScripts, ATableWithItsStepsOutOfPlaceFailsByRow) {
+    const Script script{.number = 9,
+                        .symbol = "CutsceneCliff1",
+                        .cast = {{"Jesse", Facing::Right}},
+                        .steps = {{4, {Hop{"Jesse", 1}}}},
+                        .fadeStep = 10,
+                        .fadeDelay = 65,
+                        .handOver = nullptr};
+    const std::vector<std::pair<std::vector<std::string>, std::string>> tables{
+        {{"2"}, "row 0: the first row comes at step 1"},
+        {{"1", "2"}, "row 1: step 2 does not come after step 2"},
+        {{"1", "3", "3"}, "row 2: step 3 does not come after step 3"},
+        {{"1", "6", "3"}, "row 2: step 3 does not come after step 6"},
+        {{"1", "10"}, "row 1: step 10 is in the close, from step 10"},
+        {{"1", "5"}, "row 1: step 5 is where the scene rests after step 4"},
+        {{"1", "three"}, "row 1: \"three\" is no step"},
+        {{"1", "-3"}, "row 1: \"-3\" is no step"},
+    };
+    for (const auto& [steps, fault] : tables) {
+        DialogueTable table;
+        for (const std::string& step : steps)
+            table.push_back({"Jesse", "Well done.", step});
+        try {
+            std::ignore = beatsOf(script, table, "scene9");
+            ADD_FAILURE() << "no fault found in " << testing::PrintToString(steps);
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), "scene9, " + fault);
+        }
     }
 }
 
