@@ -1,4 +1,5 @@
 #include "showdown/engine/fight.h"
+#include "state/levels.h"
 
 #include "showdown/rules/resolution.h"
 #include "showdown/rules/rewards.h"
@@ -44,7 +45,7 @@ Fight::Fight(Context& context, Node& layer, BoardView& board, const BattleRecord
         views.try_emplace(unit.slot, context, field["Units"], unit);
     hookControls();
 
-    if (record.key == TutorialBattle && context.state.BattleStoryLevelDiamondArray.front() < 1)
+    if (record.key == TutorialBattle && diamondsOn(context.state, {Family::Story, 1}) < 1)
         tutorial.emplace(context, field["Lesson"], battle,
                          Tutorial::Controls{board, player.menus(), views.at(0).node(), endturn});
     tell(BattleDialogue::Opening);
@@ -63,10 +64,7 @@ void Fight::hookControls() {
 
     // Every touch ends at the root, so a second one in the same frame finds the controls up to date.
     hooks += context.stage.root().pressed.connect([this] { show(); });
-    hooks += context.stage.root().released.connect([this] {
-        allowReleases(true);
-        show();
-    });
+    hooks += context.stage.root().released.connect([this] { show(); });
 }
 
 void Fight::everyFrame() {
@@ -84,17 +82,9 @@ void Fight::pressTile(Cell cell) {
 
 void Fight::afterPlayerAction(const Action& action) {
     playCues();
-    allowReleases(false);
     if (action.isMove() || action.isAttack())
         endturn.y =
             battle.unitAt(UnderEndTurn[0]) || battle.unitAt(UnderEndTurn[1]) ? EndTurnHigh : EndTurnLow;
-}
-
-// After an action End Turn comes back, or the closing dialogue opens, perhaps right under the finger that is
-// still down.
-void Fight::allowReleases(bool allowed) {
-    endturn.touchable = allowed;
-    field["dialoguebox"].touchable = allowed;
 }
 
 void Fight::EndTurnFunc() {

@@ -382,9 +382,9 @@ std::vector<Beat> beatsOf(const Script& script, const DialogueTable& table, cons
     return played;
 }
 
-const Script* scriptOf(double sceneNumber) {
+const Script* scriptOf(int scene) {
     for (const Script* script : {&BarrelOnTheBluff, &TwoApprentices, &DryClaim, &BoardedSign, &ThirdRule})
-        if (script->number == sceneNumber)
+        if (script->number == scene)
             return script;
     return nullptr;
 }

@@ -83,6 +83,6 @@ bool movesOn(const std::vector<Cue>& cues);
 std::vector<Beat> beatsOf(const Script& script, const DialogueTable& table, const std::string& name);
 
 // None for a number that has no scene.
-const Script* scriptOf(double sceneNumber);
+const Script* scriptOf(int scene);
 
 } // namespace kestrow::story
