@@ -25,7 +25,7 @@ DiamondRise raiseDiamonds(GameState& state, int& entry, int earned) {
 
 void payGold(GameState& state, int gold) {
     state.TotalGold += gold;
-    state.counter(Award::GoldCollected) += gold;
+    state.raise(Award::GoldCollected, gold);
 }
 
 FindsReward payFinds(GameState& state, int& entry, int level, int finds) {
@@ -37,9 +37,9 @@ FindsReward payFinds(GameState& state, int& entry, int level, int finds) {
     const RankStep& step = climb(Ladder, finds);
     const DiamondRise rise = raiseDiamonds(state, entry, step.diamonds);
     if (rise.first)
-        ++state.counter(Award::LevelsCompleted);
+        state.raise(Award::LevelsCompleted);
     if (rise.third)
-        ++state.counter(Award::PerfectedLevels);
+        state.raise(Award::PerfectedLevels);
     return {step.rank, step.diamonds, gold};
 }
 

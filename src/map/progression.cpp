@@ -93,7 +93,7 @@ void unlockCharacters(Context& context) {
             state.CharacterUnlockedArray[recruit.hero] = 1;
             state.CharacterLevelArray[recruit.hero] = recruit.level;
             state.CharacterBattleArray[recruit.hero] = recruit.row;
-            ++state.counter(Award::CharactersUnlocked);
+            state.raise(Award::CharactersUnlocked);
         }
         context.requests.CharacterRecentlyUnlocked = true;
         context.savedata1.flush();

@@ -4,6 +4,8 @@
 #include "state/roster.h"
 #include "state/upgrade.h"
 
+#include <algorithm>
+
 namespace kestrow {
 
 // The steps of the map's two one-time prompts, which MenuPromptCount holds. At a prompt's step the map shows
@@ -18,6 +20,9 @@ constexpr double seen(double prompt) {
 inline constexpr double WelcomeSeen = seen(Welcome);
 inline constexpr double CrowdfundingSeen = seen(Crowdfunding);
 } // namespace PromptStep
+// The largest number that a save holds: far above anything that play reaches, and far enough below the end of
+// an int to add to.
+inline constexpr double LargestNumber = 2e9;
 
 // Everything that the player owns, as a new game has it. Screens read and change it in place, and the save
 // store mirrors it.
@@ -61,8 +66,12 @@ struct GameState {
 
     bool& purchased(Upgrade upgrade) { return Purchased.at(static_cast<std::size_t>(upgrade)); }
     bool purchased(Upgrade upgrade) const { return Purchased.at(static_cast<std::size_t>(upgrade)); }
-    double& counter(Award award) { return AwardCounterArray.at(static_cast<std::size_t>(award)); }
     double counter(Award award) const { return AwardCounterArray.at(static_cast<std::size_t>(award)); }
+    // A counter stops at the largest number that the save holds.
+    void raise(Award award, double amount = 1) {
+        double& count = AwardCounterArray.at(static_cast<std::size_t>(award));
+        count = std::min(count + amount, LargestNumber);
+    }
 };
 
 } // namespace kestrow

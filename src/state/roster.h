@@ -7,6 +7,9 @@ namespace kestrow {
 
 inline constexpr std::size_t HeroCount = 13;
 
+// The team menu sells levels up to this one.
+inline constexpr int HighestHeroLevel = 12;
+
 // Health, defense and attack, then two numbers that saves carry and nothing reads.
 using BattleRow = std::array<double, 5>;
 

@@ -5,17 +5,43 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <utility>
 
 namespace kestrow {
 namespace fs = std::filesystem;
 namespace {
 
+// A read that fails is tried this many times in all, with a longer wait before each.
+constexpr int Looks = 4;
+constexpr std::chrono::milliseconds FirstWait{50};
+
+// The table as the game makes it, and all that the file may hold of it.
+constexpr const char* CreateTable = "CREATE TABLE IF NOT EXISTS save(key TEXT PRIMARY KEY, value TEXT)";
+const SaveFile::Rows SoundSchema{{"save", "table CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT)"},
+                                 {"sqlite_autoindex_save_1", "index "}};
+
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
-        : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+        : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database) & 0xff) {}
     int code;
 };
+
+// What SQLite says of a file that is not as it wrote it. Anything else (a read error, a file it may not
+// open, a lock) is trouble of the moment, and says nothing of the file.
+bool isDamage(const DatabaseError& error) {
+    switch (error.code) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+    case SQLITE_FORMAT: return true;
+    default: return false;
+    }
+}
 
 // Closing it rolls back whatever was not committed.
 class Database {
@@ -46,25 +72,76 @@ public:
         SaveFile::Rows rows;
         int result = SQLITE_OK;
         while ((result = sqlite3_step(statement)) == SQLITE_ROW)
-            rows[column(0)] = column(1);
+            rows[column(0)] = sqlite3_column_count(statement) > 1 ? column(1) : "";
         if (result != SQLITE_DONE)
             throw DatabaseError(handle.get());
         return rows;
+    }
+
+    void store(const SaveFile::Rows& rows) {
+        for (const auto& [key, value] : rows)
+            run("INSERT OR REPLACE INTO save(key, value) VALUES(?, ?)", {key, value});
     }
 
 private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle{nullptr, sqlite3_close};
 };
 
+// What one look at the file finds.
+struct Finding {
+    std::optional<SaveFile::Rows> rows; // None where not even the values can be read.
+    std::string damage;                 // What is wrong with the file; empty when nothing is.
+};
+
+// Throws where SQLite cannot read the file for a reason that is not damage.
+Finding lookAt(const fs::path& file) {
+    try {
+        // Opened for writing, so that a flush that was cut short is rolled back.
+        Database database(file, SQLITE_OPEN_READWRITE);
+        const SaveFile::Rows schema =
+            database.run("SELECT lower(name), type || ' ' || ifnull(sql, '') "
+                         "FROM sqlite_master WHERE 'save' IN (lower(name), lower(tbl_name))");
+        if (schema.empty())
+            return {SaveFile::Rows{}, ""};
+        // Only a table is read. A view or a virtual table could run any query, even one without end.
+        if (!schema.contains("save") || !schema.at("save").starts_with("table CREATE TABLE "))
+            return {std::nullopt, "it holds no table of keys"};
+        Finding finding{database.run("SELECT key, value FROM save"), ""};
+        // A trigger, a constraint or a column of its own could refuse or swallow what the game writes.
+        if (schema != SoundSchema)
+            finding.damage = "its table is not as the game makes it";
+        try {
+            // What it finds comes after a heading line.
+            if (const SaveFile::Rows check = database.run("PRAGMA integrity_check(1)");
+                !check.contains("ok")) {
+                const std::string& first = check.empty() ? "it fails its check" : check.begin()->first;
+                finding.damage = first.substr(first.find_last_of('\n') + 1);
+            }
+        } catch (const DatabaseError& error) {
+            if (!isDamage(error))
+                throw;
+            finding.damage = error.what();
+        }
+        return finding;
+    } catch (const DatabaseError& error) {
+        if (!isDamage(error))
+            throw;
+        return {std::nullopt, error.what()};
+    }
+}
+
 } // namespace
 
 // The lock is on the folder, so it needs no file of its own and dies with the process.
 SaveFile::SaveFile(const fs::path& folder, Console console)
     : file(fs::absolute(folder) / "KestrowSave1.db"), console(console) {
-    std::error_code ignored; // The first flush will say so.
-    fs::create_directories(folder, ignored);
-    lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && (lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0)
+        error.assign(errno, std::generic_category());
+    if (error)
+        throw std::runtime_error("cannot open the save folder " + folder.string() + ": " + error.message());
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
         throw std::runtime_error("another copy of the game is using the save in " + folder.string());
     }
@@ -76,21 +153,41 @@ SaveFile::~SaveFile() {
 }
 
 SaveFile::Rows SaveFile::read() {
-    std::error_code unreachable;
-    if (!fs::exists(file, unreachable))
-        return {};
-    try {
-        // Opened for writing, so that a flush that was cut short is rolled back.
-        Database database(file, SQLITE_OPEN_READWRITE);
-        if (database.run("SELECT name, type FROM sqlite_master WHERE name = 'save'").empty())
-            return {};
-        return database.run("SELECT key, value FROM save");
-    } catch (const DatabaseError& error) {
-        if (error.code != SQLITE_NOTADB && error.code != SQLITE_CORRUPT && error.code != SQLITE_ERROR)
-            throw std::runtime_error("cannot read " + file.string() + ": " + error.what());
-        reportDamage(Damage::WholeFile, "the save is damaged, so this is a new game");
-        return {};
+    std::string trouble;
+    bool damagedBefore = false;
+    for (int look = 0; look < Looks; ++look) {
+        if (look > 0)
+            std::this_thread::sleep_for(FirstWait * look);
+        std::error_code error;
+        const bool exists = fs::exists(file, error);
+        if (error) {
+            trouble = error.message();
+            continue;
+        }
+        if (!exists)
+            return found = {};
+        try {
+            Finding finding = lookAt(file);
+            // Damage is believed only when a second look finds it too.
+            if (!finding.damage.empty() && !std::exchange(damagedBefore, true))
+                continue;
+            if (!finding.rows) {
+                reportDamage(Damage::WholeFile,
+                             "the save is damaged (" + finding.damage + "), so this is a new game");
+                return found = {};
+            }
+            if (!finding.damage.empty()) {
+                renew = true;
+                reportDamage(Damage::SomeValues, "the save is damaged (" + finding.damage +
+                                                     "); its values are kept in a new save");
+            }
+            return found = std::move(*finding.rows);
+        } catch (const DatabaseError& failure) {
+            trouble = failure.what();
+        }
     }
+    throw std::runtime_error("cannot read the save " + file.string() + " (" + trouble +
+                             "); it is left as it is");
 }
 
 void SaveFile::keepCopy(const std::string& reason) {
@@ -122,24 +219,61 @@ std::optional<fs::path> SaveFile::setAside() {
 }
 
 bool SaveFile::write(const Rows& rows, bool replaceAll) {
+    Rows next = replaceAll ? Rows{} : found;
+    for (const auto& [key, value] : rows)
+        next.insert_or_assign(key, value);
     try {
         if (notYetKept != Damage::None && !setAside())
             throw std::runtime_error("the damaged file cannot be copied");
-        std::error_code ignored; // Opening the file will fail instead.
-        fs::create_directories(file.parent_path(), ignored);
-        Database database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        database.run("BEGIN IMMEDIATE");
-        database.run("CREATE TABLE IF NOT EXISTS save(key TEXT PRIMARY KEY, value TEXT)");
-        if (replaceAll)
-            database.run("DELETE FROM save");
-        for (const auto& [key, value] : rows)
-            database.run("INSERT OR REPLACE INTO save(key, value) VALUES(?, ?)", {key, value});
-        database.run("COMMIT");
+        if (renew) {
+            writeAnew(next);
+        } else {
+            try {
+                std::error_code ignored; // Opening the file will fail instead.
+                fs::create_directories(file.parent_path(), ignored);
+                Database database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+                database.run("BEGIN IMMEDIATE");
+                database.run(CreateTable);
+                if (replaceAll)
+                    database.run("DELETE FROM save");
+                database.store(rows);
+                database.run("COMMIT");
+            } catch (const DatabaseError& error) {
+                if (!isDamage(error) || lookAt(file).damage.empty())
+                    throw;
+                renew = true;
+                reportDamage(Damage::SomeValues, "the save is damaged (" + std::string(error.what()) +
+                                                     "), so a new one is written");
+                if (notYetKept != Damage::None)
+                    throw std::runtime_error("the damaged file cannot be copied");
+                writeAnew(next);
+            }
+        }
+        found = std::move(next);
         return true;
     } catch (const std::runtime_error& error) {
         console.warn("could not save to " + file.string() + ": " + error.what());
         return false;
     }
+}
+
+// Written whole beside the save and then moved over it, so that a kill leaves one file or the other.
+void SaveFile::writeAnew(const Rows& rows) {
+    const fs::path draft = file.string() + ".new";
+    fs::remove(draft);
+    fs::remove(draft.string() + "-journal");
+    {
+        Database database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        database.run("BEGIN IMMEDIATE");
+        database.run(CreateTable);
+        database.store(rows);
+        database.run("COMMIT");
+    }
+    // A journal that the damaged file left would be played back into the new one.
+    fs::remove(file.string() + "-journal");
+    fs::rename(draft, file);
+    fsync(lock);
+    renew = false;
 }
 
 } // namespace kestrow

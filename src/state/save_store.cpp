@@ -10,8 +10,17 @@ namespace {
 
 using nlohmann::json;
 
-// Far above anything that play reaches, and far enough below the end of an int to add to.
-constexpr double LargestNumber = 2e9;
+// What the game can use of a number.
+struct Limits {
+    double lowest = -LargestNumber;
+    double highest = LargestNumber;
+};
+
+Limits limitsOf(std::string_view key) {
+    if (key == "characterlevelarray")
+        return {0, HighestHeroLevel};
+    return {};
+}
 
 void forEachKey(auto& state, auto&& visit) {
     visit("leveldiamondarray", state.LevelDiamondArray);
@@ -45,19 +54,20 @@ void forEachKey(auto& state, auto&& visit) {
 
 // Tells whether the value has the field's type, shape and length. If not, the field may be half filled.
 template <typename Field>
-bool decode(const json& value, Field& field) {
+bool decode(const json& value, Field& field, Limits limits) {
     if constexpr (std::is_same_v<Field, bool>) {
         field = value == true;
         return value.is_boolean();
     } else if constexpr (std::is_arithmetic_v<Field>) {
-        if (!value.is_number() || std::abs(value.get<double>()) > LargestNumber)
+        if (!value.is_number() ||
+            !(value.get<double>() >= limits.lowest && value.get<double>() <= limits.highest))
             return false;
         field = static_cast<Field>(value.get<double>());
         return field == value.get<double>();
     } else {
         bool sound = value.is_array() && value.size() == field.size();
         for (std::size_t i = 0; sound && i < field.size(); ++i)
-            sound = decode(value[i], field[i]);
+            sound = decode(value[i], field[i], limits);
         return sound;
     }
 }
@@ -79,23 +89,23 @@ json encode(const Field& field) {
 } // namespace
 
 SaveStore::SaveStore(GameState& state, const std::filesystem::path& folder, Console console)
-    : state(state), file(folder, console) {}
+    : state(state), file(folder, console), found(file.read()) {}
 
 void SaveStore::load() {
-    const SaveFile::Rows rows = file.read();
     std::string damagedKeys;
     forEachKey(state, [&](std::string_view key, auto& field) {
-        const auto row = rows.find(key);
-        if (row == rows.end() || row->second.empty() || row->second == "null")
+        const auto row = found.find(key);
+        if (row == found.end() || row->second.empty() || row->second == "null")
             return;
         auto value = field;
-        if (decode(json::parse(row->second, nullptr, false), value))
+        if (decode(json::parse(row->second, nullptr, false), value, limitsOf(key)))
             field = value;
         else
             damagedKeys.append(damagedKeys.empty() ? "" : ", ").append(key);
     });
     if (!damagedKeys.empty())
         file.keepCopy("damaged values in the save were reset (" + damagedKeys + ")");
+    found = {};
     written = state;
     loaded = true;
 }

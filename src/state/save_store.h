@@ -17,6 +17,7 @@ namespace kestrow {
 // so unwritten() names what would be lost, and the whole game's tests look at it.
 class SaveStore {
 public:
+    // Reads the file at once, and throws if it cannot be read.
     SaveStore(GameState& state, const std::filesystem::path& folder, Console console);
 
     // Fills the state. A key that is missing or damaged gets its default.
@@ -51,6 +52,7 @@ private:
     GameState written; // Only its numbers and flags count.
     std::set<const void*> erased;
     SaveFile file;
+    SaveFile::Rows found; // As read, until they are loaded.
     bool loaded = false;
     bool cleared = false;
 };

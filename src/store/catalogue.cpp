@@ -128,7 +128,7 @@ bool buy(GameState& state, const Item& item) {
         !std::visit([&](auto goods) { return deliver(state, goods); }, item.goods))
         return false;
     state.TotalGold -= item.price;
-    ++state.counter(Award::ItemsPurchased);
+    state.raise(Award::ItemsPurchased);
     return true;
 }
 

@@ -7,7 +7,6 @@
 namespace kestrow {
 namespace {
 
-constexpr int MaxLevel = 12;
 constexpr double HealthIncrease = 5;
 constexpr double DefenseIncrease = 1;
 constexpr double AttackIncrease = 1;
@@ -108,7 +107,7 @@ void CharacterCaredSelectMenu::MakePurchase() {
     state.TotalDiamonds -= cost;
     const int newLevel = ++state.CharacterLevelArray[hero];
     state.CharacterBattleArray[hero] = raisedTo(newLevel, state.CharacterBattleArray[hero]);
-    ++state.counter(Award::TimesCharactersLeveledUp);
+    state.raise(Award::TimesCharactersLeveledUp);
     context.savedata1.write(state.TotalDiamonds);
     context.savedata1.flush();
     context.audio.play("UpgradeSFX");
@@ -122,7 +121,7 @@ void CharacterCaredSelectMenu::RemovePurchaseMenu() {
 bool CharacterCaredSelectMenu::checkPurchase() {
     if (!cards.recruited(cards.current()))
         return false;
-    const bool atMaxLevel = level() >= MaxLevel;
+    const bool atMaxLevel = level() >= HighestHeroLevel;
     if (!atMaxLevel && CharacterUpgradeCost() <= context.state.TotalDiamonds)
         return true;
     (*teamupgradelackofdiamondsnotice)["Panel.NoticeText"].setText(

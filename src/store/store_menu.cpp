@@ -127,7 +127,7 @@ void StoreMenu::selectItem(const store::Item& item) {
     IconSelected(ItemPurchase[item.name], item.description);
     ItemChosen = &item;
     PurchaseWithGold(item.price);
-    ++context.state.counter(Award::MenuItemsClicked);
+    context.state.raise(Award::MenuItemsClicked);
 }
 
 void StoreMenu::selectUpgrade(const store::UpgradeOffer& offer) {

@@ -23,7 +23,7 @@ TEST(AwardCheck, PaysEachTierThatIsReachedOnce) {
     for (const auto& [goldCollected, tiers, diamonds] : cases) {
         SCOPED_TRACE(goldCollected);
         GameState save = seasonedState();
-        save.counter(Award::GoldCollected) = goldCollected;
+        save.raise(Award::GoldCollected, goldCollected);
         TestGame game(save);
         game.seconds(1);
         EXPECT_EQ(std::ranges::count(game.state().AwardCompletionArray[2], 1), tiers);
@@ -36,8 +36,8 @@ TEST(AwardCheck, PaysEachTierThatIsReachedOnce) {
 TEST(AwardCheck, ReportsLostAlliesOnlyAtTheLastTier) {
     for (const auto& [lost, report] : {std::pair{89, ""}, {90, "award14 1"}}) {
         GameState save = seasonedState();
-        save.counter(Award::AlliesDefeated) = lost;
-        save.counter(Award::SpecialsUsed) = 300;
+        save.raise(Award::AlliesDefeated, lost);
+        save.raise(Award::SpecialsUsed, 300);
         TestGame game(save);
         std::string line;
         std::getline(std::ifstream(game.saveFolder() / "achievements.txt"), line);
@@ -47,10 +47,10 @@ TEST(AwardCheck, ReportsLostAlliesOnlyAtTheLastTier) {
 
 TEST(AwardsPage, NamesTheNextTierAndItsReward) {
     GameState save = openWorld();
-    save.counter(Award::FlawlessVictories) = 2;
-    save.counter(Award::GoldCollected) = 35000;
-    save.counter(Award::DamageHealed) = 1500;
-    save.counter(Award::SpecialsUsed) = 301;
+    save.raise(Award::FlawlessVictories, 2);
+    save.raise(Award::GoldCollected, 35000);
+    save.raise(Award::DamageHealed, 1500);
+    save.raise(Award::SpecialsUsed, 301);
     TestGame game(save);
     openAwards(game);
     EXPECT_EQ(game.text("DescriptionBox.Text"), "Select Award to see Requirements to Earn");
@@ -99,7 +99,7 @@ TEST(AwardsPage, NamesTheNextTierAndItsReward) {
 
 TEST(AwardsPage, ShowsATierEarnedInTheStore) {
     GameState save = openWorld();
-    save.counter(Award::MenuItemsClicked) = 23;
+    save.raise(Award::MenuItemsClicked, 23);
     TestGame game(save);
     openAwards(game);
     for (const bool earned : {false, true}) {

@@ -150,7 +150,7 @@ TEST(Achievements, TheButtonSignsInAndThenShowsWhatTheMapReported) {
     };
     GameState save = seasonedState();
     for (const auto& report : reports)
-        save.counter(report.award) = report.counter;
+        save.raise(report.award, report.counter);
     TestGame game(save);
     game.openMap();
     game.seconds(10); // For the awards' banner to leave.

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 namespace kestrow {
@@ -128,6 +129,22 @@ TEST(GameService, KeepsTheBestReportAcrossRunsAndListsAllEight) {
     EXPECT_EQ(rows["award14.Percent"].text(), "0%");
     EXPECT_TRUE(second.service->closeAchievements());
     EXPECT_FALSE(second.service->closeAchievements());
+}
+
+TEST(GameService, WritesNothingThroughALinkAtTheNameOfItsDraft) {
+    const TempFolder folder;
+    const std::filesystem::path other = folder.path() / "other.txt";
+    std::ofstream(other) << "not the game's";
+    std::filesystem::create_symlink(other, folder.path() / "achievements.txt.new");
+    Browser device;
+    const Host host{testAssets(), device, Console(std::cerr, false), folder.path()};
+    Platform(host).service->report("award4", 0.5);
+    const auto contents = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(contents(other), "not the game's");
+    EXPECT_EQ(contents(folder.path() / "achievements.txt"), "award4 0.5\n");
 }
 
 } // namespace

@@ -217,7 +217,7 @@ TEST(SignIn, TheIconSignsInAndOutAndTheAnswerComesLater) {
 
 TEST(Banner, ShowsOnceForTenSecondsAndClosingTheGameKeepsWhatItPaid) {
     GameState save;
-    save.counter(Award::GoldCollected) = 15000;
+    save.raise(Award::GoldCollected, 15000);
     TestGame game(save);
     game.seconds(4.9);
     const Rect box = game->node("AwardNotification").stageBounds();

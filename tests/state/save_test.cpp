@@ -1,6 +1,7 @@
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -26,6 +27,59 @@ std::set<std::string> keysOf(const SaveFile::Rows& rows) {
     return keys;
 }
 
+// Writes over the bytes of a file from an offset, as a failing disk might.
+void overwrite(const fs::path& file, std::size_t offset, std::string_view bytes) {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(offset));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs SQL on a file, as a hand or another program might.
+void runSql(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const int result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    if (result != SQLITE_OK)
+        throw std::runtime_error("the fixture's SQL failed: " + sql);
+}
+
+// Makes SQLite's reads of files fail with EIO, from the read numbered `first` (counting from 1) for `count`
+// reads. It counts all reads while it lives.
+class ReadErrors {
+public:
+    ReadErrors() {
+        real = reinterpret_cast<Pread>(unix->xGetSystemCall(unix, "pread64"));
+        unix->xSetSystemCall(unix, "pread64", reinterpret_cast<sqlite3_syscall_ptr>(&failing));
+    }
+    ReadErrors(const ReadErrors&) = delete;
+    ReadErrors& operator=(const ReadErrors&) = delete;
+    ~ReadErrors() { unix->xSetSystemCall(unix, "pread64", nullptr); }
+
+    void fail(int first, int count) {
+        reads = 0;
+        failFrom = first;
+        failTo = first + count - 1;
+    }
+    int count() const { return reads; }
+
+private:
+    using Pread = ssize_t (*)(int, void*, std::size_t, off_t);
+    static ssize_t failing(int file, void* buffer, std::size_t size, off_t offset) {
+        if (++reads >= failFrom && reads <= failTo) {
+            errno = EIO;
+            return -1;
+        }
+        return real(file, buffer, size, offset);
+    }
+
+    sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+    static inline Pread real = nullptr;
+    static inline int reads = 0;
+    static inline int failFrom = 0;
+    static inline int failTo = -1;
+};
+
 class Save : public testing::Test {
 protected:
     void open() {
@@ -39,6 +93,21 @@ protected:
         return SaveFile(folder.path(), console).read();
     }
     long warnings() const { return std::ranges::count(log.str(), '\n'); }
+    // A save as the game writes it, holding this gold and a key that the game does not know.
+    void writeSave(int gold) {
+        store.reset();
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            fs::remove_all(entry);
+        GameState saved{.TotalGold = gold};
+        const TempFolder other;
+        SaveFile::Rows rows = SaveStore(saved, other.path(), console).snapshot();
+        rows["stranger"] = "?";
+        SaveFile(folder.path(), console).write(rows, true);
+    }
+    std::size_t filesInFolder() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()));
+    }
 
     TempFolder folder;
     fs::path file = folder.path() / "KestrowSave1.db";
@@ -76,13 +145,21 @@ TEST_F(Save, StoresArraysAsTheyStandAndNumbersAsLastWritten) {
 
 TEST_F(Save, ADamagedValueGetsItsDefaultAndTheFileAsFoundIsKept) {
     int copies = 0;
-    for (const auto& [key, value] : SaveFile::Rows{{"totaldiamonds", "\"many\""},
-                                                   {"levelsplayed", "1.5"},
-                                                   {"menupromptcount", "1e300"},
-                                                   {"cpplus1purchased", "1"},
-                                                   {"itemsarray", "[1,2,3]"},
-                                                   {"healthitemsarray", "[1,2,3,[4]]"},
-                                                   {"characterbattlearray", "[[1,2"}}) {
+    const auto levels = [](std::string list) {
+        for (int hero = 1; hero < 20; ++hero)
+            list += ",0";
+        return "[" + list + "]";
+    };
+    for (const auto& [key, value] :
+         std::vector<std::pair<std::string, std::string>>{{"totaldiamonds", "\"many\""},
+                                                          {"levelsplayed", "1.5"},
+                                                          {"menupromptcount", "1e300"},
+                                                          {"cpplus1purchased", "1"},
+                                                          {"itemsarray", "[1,2,3]"},
+                                                          {"healthitemsarray", "[1,2,3,[4]]"},
+                                                          {"characterbattlearray", "[[1,2"},
+                                                          {"characterlevelarray", levels("-50")},
+                                                          {"characterlevelarray", levels("13")}}) {
         store.reset();
         SaveFile(folder.path(), console)
             .write({{key, value}, {"totalgold", "77.0"}, {"stranger", "?"}}, true);
@@ -110,6 +187,142 @@ TEST_F(Save, AFileThatIsNoDatabaseIsSetAsideForANewGame) {
     EXPECT_EQ(state.ItemsArray[0], 2);
     EXPECT_THAT(bytesOf(file.string() + ".damaged-1"), HasSubstr("peaches"));
     EXPECT_EQ(warnings(), 1);
+}
+
+// In a whole save the index of the keys is the third and last page, so damage there leaves the values
+// readable.
+TEST_F(Save, ADamagedFileIsKeptAsFoundAndTheWholeGameIsWrittenAnew) {
+    constexpr std::size_t Page = 4096;
+    const auto zero = [&] { overwrite(file, 2 * Page, std::string(Page, '\0')); };
+    const auto flip = [&] { overwrite(file, 2 * Page, "\xf5"); };
+    const auto cut = [&] { fs::resize_file(file, 2 * Page + 1800); };
+    const struct {
+        const char* what;
+        std::function<void()> harm;
+        bool inPlay; // Only after the save was read, so that the flush is the first to find it.
+    } cases[] = {{"zeroed", zero, false},
+                 {"flipped", flip, false},
+                 {"cut short", cut, false},
+                 {"zeroed in play", zero, true},
+                 {"flipped in play", flip, true}};
+    for (const auto& [what, harm, inPlay] : cases) {
+        SCOPED_TRACE(what);
+        log.str("");
+        writeSave(500);
+        ASSERT_EQ(fs::file_size(file), 3 * Page);
+        ASSERT_EQ(bytesOf(file)[2 * Page], '\x0a') << "a leaf of an index";
+        if (!inPlay)
+            harm();
+        open();
+        if (inPlay)
+            harm();
+        const std::string found = bytesOf(file);
+        EXPECT_EQ(state.TotalGold, 500);
+        state.ItemsArray[0] = 2;
+        store->flush();
+
+        EXPECT_EQ(warnings(), 1) << log.str();
+        EXPECT_THAT(log.str(), HasSubstr("damaged"));
+        EXPECT_TRUE(bytesOf(file.string() + ".damaged-1") == found);
+        const auto rows = rowsOnDisk();
+        EXPECT_EQ(rows.at("totalgold"), "500");
+        EXPECT_EQ(rows.at("itemsarray"), "[2,0,0,0]");
+        EXPECT_EQ(rows.at("stranger"), "?");
+        EXPECT_EQ(warnings(), 1) << "the new file reads as sound";
+    }
+}
+
+// Each of these could swallow or refuse what the game writes, or never finish a read.
+TEST_F(Save, ASaveThatIsNotThePlainTableOfKeysIsDamage) {
+    const std::string table = "CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT";
+    const struct {
+        const char* what;
+        std::string sql;
+        bool valuesRead;
+    } cases[] = {
+        {"a view without end",
+         "DROP TABLE save; CREATE VIEW save AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM "
+         "n) "
+         "SELECT 'totalgold' AS key, x AS value FROM n",
+         false},
+        {"a trigger that swallows writes",
+         "CREATE TRIGGER swallow BEFORE INSERT ON save BEGIN SELECT RAISE(IGNORE); END", true},
+        {"a constraint that refuses them",
+         "ALTER TABLE save RENAME TO old; " + table + " CHECK (length(value) < 5)); " +
+             "INSERT INTO save SELECT * FROM old WHERE length(value) < 5; DROP TABLE old",
+         true},
+        {"a column that refuses them",
+         "ALTER TABLE save RENAME TO old; " + table + ", since INTEGER NOT NULL); " +
+             "INSERT INTO save SELECT key, value, 1 FROM old; DROP TABLE old",
+         true},
+    };
+    for (const auto& [what, sql, valuesRead] : cases) {
+        SCOPED_TRACE(what);
+        log.str("");
+        writeSave(77);
+        runSql(file, sql);
+        const std::string found = bytesOf(file);
+        open();
+        EXPECT_EQ(state.TotalGold, valuesRead ? 77 : 0);
+        state.ItemsArray[0] = 2;
+        store->flush();
+
+        EXPECT_EQ(warnings(), 1) << log.str();
+        EXPECT_TRUE(bytesOf(file.string() + ".damaged-1") == found);
+        open();
+        EXPECT_EQ(state.ItemsArray[0], 2);
+        EXPECT_EQ(state.TotalGold, valuesRead ? 77 : 0);
+        EXPECT_EQ(warnings(), 1);
+    }
+}
+
+TEST_F(Save, AReadErrorIsNotDamageAndOneThatLastsStopsTheGameWithTheFileAsItIs) {
+    writeSave(500);
+    const std::string sound = bytesOf(file);
+    ReadErrors errors;
+    open();
+    const int reads = errors.count();
+    ASSERT_GE(reads, 3);
+    for (int first = 1; first <= reads; ++first) {
+        SCOPED_TRACE(first);
+        errors.fail(first, 1);
+        open();
+        EXPECT_EQ(state.TotalGold, 500);
+
+        store.reset();
+        errors.fail(first, 1000);
+        EXPECT_THAT([&] { SaveStore(state, folder.path(), console); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot read the save")));
+    }
+    EXPECT_EQ(warnings(), 0) << log.str();
+    EXPECT_EQ(filesInFolder(), 1U);
+    EXPECT_TRUE(bytesOf(file) == sound);
+}
+
+TEST_F(Save, AFolderThatCannotBeOpenedOrAFileThatCannotBeReadStopsTheGame) {
+    std::ofstream(folder.path() / "notes") << "not a folder";
+    EXPECT_THAT([&] { Driver(testAssets(), folder.path() / "notes" / "kestrow", 1, console); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot open the save folder")));
+    fs::create_directory(file);
+    EXPECT_THAT([&] { SaveStore(state, folder.path(), console); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot read the save")));
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_EQ(filesInFolder(), 2U);
+    EXPECT_EQ(warnings(), 0);
+}
+
+TEST_F(Save, PlayAtTheEdgeOfTheRangesWritesWhatTheLoaderTakes) {
+    open();
+    state.CharacterLevelArray.fill(HighestHeroLevel);
+    for (std::size_t award = 0; award < AwardCount; ++award) {
+        state.AwardCounterArray[award] = LargestNumber - 1;
+        state.raise(static_cast<Award>(award), 1000);
+    }
+    store->flush();
+    open();
+    EXPECT_THAT(state.AwardCounterArray, testing::Each(LargestNumber));
+    EXPECT_THAT(state.CharacterLevelArray, testing::Each(HighestHeroLevel));
+    EXPECT_EQ(warnings(), 0);
 }
 
 TEST_F(Save, AFailedFlushLeavesTheFileWholeAndTheNextStoresEverything) {

@@ -123,7 +123,7 @@ void ProspectorGame::CashinGoldFunc() {
 
     GameState& state = context.state;
     const gold::Field& field = play->field;
-    state.counter(Award::GoldRushDirtDestroyed) += field.dirtDestroyed();
+    state.raise(Award::GoldRushDirtDestroyed, field.dirtDestroyed());
     const FindsReward reward =
         payFinds(state, diamondsOn(state, {Family::GoldRush, level}), level, field.goldSifted());
     for (int reached = 0; reached < reward.diamonds; ++reached)

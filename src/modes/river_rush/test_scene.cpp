@@ -192,12 +192,12 @@ void TestScene::RoundOver() {
 
     GameState& state = context.state;
     if (raiseDiamonds(state, diamondsOn(state, {Family::RiverRush, stage}), step.diamonds).third) {
-        ++state.counter(Award::LevelsCompleted);
-        ++state.counter(Award::PerfectedLevels);
+        state.raise(Award::LevelsCompleted);
+        state.raise(Award::PerfectedLevels);
     }
     const int gold = roundHalfUp(cover.minerals() * GoldPerMineral) + stage * step.gold;
     payGold(state, gold);
-    state.counter(Award::RiverRushBlocksDestroyed) += cover.blocksDestroyed();
+    state.raise(Award::RiverRushBlocksDestroyed, cover.blocksDestroyed());
 
     LevelResults results{.rank = step.rank,
                          .diamonds = step.diamonds,

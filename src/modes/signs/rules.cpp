@@ -36,7 +36,7 @@ Choices drawChoices(int stage, int picture, Random& random) {
 }
 
 FindsReward payLevel(GameState& state, int stage, int rightAnswers) {
-    state.counter(Award::SignsDiscovered) += rightAnswers;
+    state.raise(Award::SignsDiscovered, rightAnswers);
     return payFinds(state, diamondsOn(state, {Family::Signs, stage}), stage, rightAnswers);
 }
 

@@ -4,8 +4,13 @@
 #include "platform/display/stage.h"
 #include "platform/time/clock.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace kestrow {
@@ -53,18 +58,31 @@ void LocalGameService::load() {
         reports[achievement] = std::clamp(progress, 0.0, 1.0);
 }
 
-// Written aside and then renamed, so that a kill leaves the old file or the new one.
+// Written aside and then renamed, so that a kill leaves the old file or the new one. The draft is made anew
+// and never through a link, so that nothing planted at its name is written over.
 void LocalGameService::store() const {
-    const std::filesystem::path draft = file.string() + ".new";
-    std::ofstream out(draft);
-    out.precision(17);
+    std::ostringstream text;
+    text.precision(17);
     for (const auto& [achievement, progress] : reports)
-        out << achievement << ' ' << progress << '\n';
-    out.close();
+        text << achievement << ' ' << progress << '\n';
+    const std::string bytes = text.str();
+
+    const std::filesystem::path draft = file.string() + ".new";
+    unlink(draft.c_str());
+    const int out = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    bool written = out >= 0;
+    for (std::size_t done = 0; written && done < bytes.size();) {
+        const ssize_t count = ::write(out, bytes.data() + done, bytes.size() - done);
+        written = count > 0 || (count < 0 && errno == EINTR);
+        done += count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+    written = written && fsync(out) == 0;
+    if (out >= 0)
+        written = close(out) == 0 && written;
     std::error_code error;
-    if (out)
+    if (written)
         std::filesystem::rename(draft, file, error);
-    if (!out || error)
+    if (!written || error)
         console.warn("could not write " + file.string());
 }
 

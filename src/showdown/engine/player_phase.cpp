@@ -118,7 +118,7 @@ void PlayerPhase::commit(Cell cell) {
     actor.LookDirection = facingAfter(actor, action, cell);
     resolve(battle, actor, action, cell, context.random);
     if (action.kind == ActionKind::Special)
-        ++context.state.counter(Award::SpecialsUsed);
+        context.state.raise(Award::SpecialsUsed);
     if (action.kind == ActionKind::Tonic)
         --action.tonic.stock(context.state);
     acted.emit(action);

@@ -18,12 +18,12 @@ void payDiamonds(GameState& state, int key, int earned) {
                                          : LevelId{Family::Side, key - FirstSideBattle + 1});
     const DiamondRise rise = raiseDiamonds(state, entry, earned);
     if (rise.first)
-        ++state.counter(Award::LevelsCompleted);
+        state.raise(Award::LevelsCompleted);
     if (rise.first && story)
-        ++state.counter(Award::StoryMissionsBeaten);
+        state.raise(Award::StoryMissionsBeaten);
     if (rise.third) {
-        ++state.counter(Award::FlawlessVictories);
-        ++state.counter(Award::PerfectedLevels);
+        state.raise(Award::FlawlessVictories);
+        state.raise(Award::PerfectedLevels);
     }
 }
 
@@ -32,9 +32,9 @@ void payDiamonds(GameState& state, int key, int earned) {
 void countNumber(GameState& state, const cue::Number& number) {
     using enum Award;
     switch (number.stat) {
-    case Stat::Health: state.counter(number.gain ? DamageHealed : DamageGiven) += number.amount; break;
-    case Stat::Attack: ++state.counter(number.gain ? TimesAttackBoosted : TimesAttackWeakened); break;
-    case Stat::Defense: ++state.counter(number.gain ? TimesDefenseBoosted : TimesDefenseWeakened); break;
+    case Stat::Health: state.raise(number.gain ? DamageHealed : DamageGiven, number.amount); break;
+    case Stat::Attack: state.raise(number.gain ? TimesAttackBoosted : TimesAttackWeakened); break;
+    case Stat::Defense: state.raise(number.gain ? TimesDefenseBoosted : TimesDefenseWeakened); break;
     }
 }
 
@@ -46,8 +46,8 @@ LevelResults payBattle(GameState& state, const BattleRecord& record, const Battl
         climb(Ladder, roundHalfUp(100.0 * battle.TeamJesseCount() / battle.TotalJesseTeamCount()));
 
     payGold(state, gold);
-    state.counter(Award::AlliesDefeated) += lost;
-    state.counter(Award::EnemiesDefeated) += defeated;
+    state.raise(Award::AlliesDefeated, lost);
+    state.raise(Award::EnemiesDefeated, defeated);
     payDiamonds(state, record.key, step.diamonds);
 
     return {.rank = step.rank,

@@ -25,8 +25,8 @@ void openSecondBattle(Context& context) {
     // The two apprentices join.
     context.state.CharacterUnlockedArray[1] = context.state.CharacterUnlockedArray[2] = 1;
     context.requests.CharacterRecentlyUnlocked = true;
-    if (double& unlocked = context.state.counter(Award::CharactersUnlocked); unlocked < 2) {
-        unlocked += 2;
+    if (context.state.counter(Award::CharactersUnlocked) < 2) {
+        context.state.raise(Award::CharactersUnlocked, 2);
         context.savedata1.flush();
     }
 }
