@@ -11,11 +11,11 @@ namespace kestrow {
 TipNoticeClass::TipNoticeClass(const Assets& assets) {
     static constexpr std::array<std::string_view, 5> Names{"GeneralTips", "ShowdownTips", "RiverRageTips",
                                                            "GoldRushTips", "SignsTips"};
-    for (auto& [name, tip] : loadDialogueTable(assets, "tips")) {
-        const auto* known = std::ranges::find(Names, name);
+    for (DialogueRow& row : loadDialogueTable(assets, "tips")) {
+        const auto* known = std::ranges::find(Names, row.speaker);
         if (known == Names.end())
-            throw std::runtime_error("there is no table of tips called " + name);
-        tables[known - Names.begin()].push_back(std::move(tip));
+            throw std::runtime_error("there is no table of tips called " + row.speaker);
+        tables[known - Names.begin()].push_back(std::move(row.line));
     }
 }
 

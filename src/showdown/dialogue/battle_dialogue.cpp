@@ -1,42 +1,15 @@
 #include "showdown/dialogue/battle_dialogue.h"
 
-#include <array>
+#include <algorithm>
+#include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 
 namespace kestrow::showdown {
 namespace {
 
-// How many rows each segment of a battle has. Its table holds them in this order.
-struct Plan {
-    std::size_t opening;
-    std::array<std::size_t, 6> turns; // From turn key 1; 0 where the turn starts in silence.
-    std::size_t victory;
-    std::size_t defeat;
-};
-
-constexpr std::array<Plan, 20> Plans{{
-    {9, {2, 3, 3, 4}, 19, 1},      // 1
-    {9, {2, 3, 3, 2}, 5, 1},       // 2
-    {7, {2, 2, 4, 3, 4, 5}, 7, 1}, // 3
-    {9, {3, 4, 8, 4}, 9, 1},       // 4
-    {28, {3, 3, 2}, 32, 1},        // 5
-    {5, {2, 2, 3}, 3, 1},          // 6
-    {7, {2, 2, 5, 5}, 4, 1},       // 7
-    {6, {2, 2, 6}, 5, 1},          // 8
-    {4, {4, 3, 2}, 3, 1},          // 9
-    {46, {3, 2, 2}, 13, 1},        // 10
-    {9, {3, 7, 2}, 4, 1},          // 11
-    {10, {}, 4, 1},                // 12
-    {20, {4, 3, 3}, 17, 1},        // 13
-    {3, {}, 14, 0},                // 14
-    {29, {3, 4, 2, 6}, 6, 1},      // 15
-    {6, {2, 2, 3, 2}, 2, 1},       // 16
-    {15, {3, 2, 4, 3}, 15, 1},     // 17
-    {32, {}, 10, 1},               // 18
-    {17, {2, 2, 4, 4}, 2, 1},      // 19
-    {9, {2, 3, 5}, 51, 1},         // 20
-}};
-
+constexpr int StoryBattles = 20;
 constexpr int TutorialBattle = 1;
 constexpr int LastTutorialTurn = 3;
 constexpr int AmbushBattle = 5;
@@ -44,46 +17,76 @@ constexpr int GuestTurn = 1;
 constexpr int TracedBattle = 7;
 
 bool hasPlan(int battle) {
-    return battle >= 1 && battle <= static_cast<int>(Plans.size());
+    return battle >= 1 && battle <= StoryBattles;
 }
 
-struct Segment {
-    std::size_t first;
-    std::size_t rows;
-};
-
-std::optional<Segment> segmentOf(int battle, int turnKey) {
-    if (!hasPlan(battle))
+// The turn key of a segment's name in the table's first column: "opening", "turn 1", "turn 2" ..., "victory"
+// or "defeat".
+std::optional<int> keyOf(const std::string& segment) {
+    if (segment == "opening")
+        return BattleDialogue::Opening;
+    if (segment == "victory")
+        return BattleDialogue::Victory;
+    if (segment == "defeat")
+        return BattleDialogue::Defeat;
+    constexpr std::string_view Turn = "turn ";
+    if (!segment.starts_with(Turn) || segment.size() == Turn.size())
         return std::nullopt;
-    const Plan& plan = Plans.at(battle - 1);
-    if (turnKey == BattleDialogue::Opening)
-        return Segment{0, plan.opening};
-
-    std::size_t first = plan.opening;
-    for (int turn = 1; const std::size_t rows : plan.turns) {
-        if (turnKey == turn++ && rows > 0)
-            return Segment{first, rows};
-        first += rows;
+    int turn = 0;
+    for (const char digit : segment.substr(Turn.size())) {
+        if (digit < '0' || digit > '9' || turn > 99)
+            return std::nullopt;
+        turn = 10 * turn + (digit - '0');
     }
-    if (turnKey == BattleDialogue::Victory)
-        return Segment{first, plan.victory};
-    if (turnKey == BattleDialogue::Defeat)
-        return Segment{first + plan.victory, plan.defeat};
-    return std::nullopt;
+    return turn > 0 ? std::optional(turn) : std::nullopt;
+}
+
+// Where a segment must stand: the opening first, the turns in the order they come, the defeat last.
+int placeOf(int key) {
+    constexpr int Last = std::numeric_limits<int>::max();
+    if (key == BattleDialogue::Victory)
+        return Last - 1;
+    return key == BattleDialogue::Defeat ? Last : key;
 }
 
 } // namespace
 
+std::vector<DialogueSegment> segmentsOf(const DialogueTable& table, const std::string& name) {
+    std::vector<DialogueSegment> segments;
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const std::string& segment = table[row].when;
+        const std::string where = name + ", row " + std::to_string(row) + ": ";
+        const std::optional<int> key = keyOf(segment);
+        if (!key)
+            throw std::runtime_error(where + "\"" + segment + "\" names no segment");
+        if (!segments.empty() && segments.back().turnKey == *key) {
+            ++segments.back().rows;
+            continue;
+        }
+        if (!segments.empty() && placeOf(*key) <= placeOf(segments.back().turnKey))
+            throw std::runtime_error(where + segment + " comes after the rows of " + table[row - 1].when);
+        segments.push_back({*key, row, 1});
+    }
+    // Every battle is won or lost, and ends its talk either way, if with no word.
+    for (const int end : {BattleDialogue::Victory, BattleDialogue::Defeat})
+        if (std::ranges::find(segments, end, &DialogueSegment::turnKey) == segments.end())
+            segments.push_back({end, table.size(), 0});
+    return segments;
+}
+
 BattleDialogue::BattleDialogue(const Assets& assets, Console console, int battle)
     : console(console), battle(battle) {
-    if (hasPlan(battle))
-        table = loadDialogueTable(assets, (battle < 10 ? "battle0" : "battle") + std::to_string(battle));
+    if (!hasPlan(battle))
+        return;
+    const std::string name = (battle < 10 ? "battle0" : "battle") + std::to_string(battle);
+    table = loadDialogueTable(assets, name);
+    segments = segmentsOf(table, name);
 }
 
 DialogueEvent BattleDialogue::begin(int key) {
     trace(key);
-    const std::optional<Segment> segment = segmentOf(battle, key);
-    if (!segment)
+    const auto segment = std::ranges::find(segments, key, &DialogueSegment::turnKey);
+    if (segment == segments.end())
         return DialogueEvent::None;
     turnKey = key;
     first = current = segment->first;

@@ -4,6 +4,8 @@
 #include "platform/console.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace kestrow::showdown {
 
@@ -24,9 +26,22 @@ enum class DialogueEvent {
     GuestEnters,
 };
 
+// A run of rows that a battle's table names alike in its first column: "opening", "turn 1", "turn 2" ...,
+// "victory" or "defeat".
+struct DialogueSegment {
+    int turnKey;
+    std::size_t first;
+    std::size_t rows;
+};
+
+// The segments of a battle's table, in its order, with a victory or a defeat of no rows where it has none.
+// Fails, by the table's name and the row, on a name that is no segment and on a segment out of its place.
+std::vector<DialogueSegment> segmentsOf(const DialogueTable& table, const std::string& name);
+
 // The talk of one story battle. It comes in segments, runs of rows that the player taps through, and a turn
-// key says which: the opening, the number of enemy phases fought so far, the victory or the defeat. It draws
-// nothing: while there is a row the engine shows it, locks the units and hides the end-turn button.
+// key says which: the opening, the number of enemy phases fought so far, the victory or the defeat. The first
+// column of the table names the segment of each row, and a turn that it does not name begins in silence. It
+// draws nothing: while there is a row the engine shows it, locks the units and hides the end-turn button.
 class BattleDialogue {
 public:
     static constexpr int Opening = 0;
@@ -55,6 +70,7 @@ private:
     Console console;
     int battle;
     DialogueTable table;
+    std::vector<DialogueSegment> segments;
 
     // The segment that runs, or ran last: the rows from `first` up to `end`.
     int turnKey = Opening;

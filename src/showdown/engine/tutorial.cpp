@@ -1,6 +1,7 @@
 #include "showdown/engine/tutorial.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace kestrow::showdown {
 namespace {
@@ -21,7 +22,13 @@ enum class Ask {
     AnyAction,
 };
 
+constexpr Lesson next(Lesson lesson) {
+    return lesson == Lesson::Finished ? lesson : static_cast<Lesson>(static_cast<int>(lesson) + 1);
+}
+
 struct Step {
+    Lesson lesson;
+    std::string_view name; // Its instruction's in the table of the lesson's words.
     Ask ask = Ask::Nothing;
     Point panel = {};
     bool hidesEndTurn = false;
@@ -29,57 +36,67 @@ struct Step {
 };
 
 constexpr bool NoEndTurn = true;
+using enum Lesson;
 
-// clang-format off
-constexpr std::array<Step, 20> Steps{{
-    {},
-    {Ask::JesseRelease, {0, 50},    NoEndTurn, ActionKind::NormalMove}, // 1
-    {Ask::MoveMenu,     {0, 350},   NoEndTurn, ActionKind::NormalMove},
-    {Ask::NormalMove,   {0, 350},   NoEndTurn, ActionKind::NormalMove},
-    {Ask::StepTile,     {261, 350}, NoEndTurn},
-    {Ask::JessePress,   {261, 350}, NoEndTurn, ActionKind::LineAttack}, // 5
-    {Ask::AttackMenu,   {0, 50},    NoEndTurn, ActionKind::LineAttack},
-    {Ask::LineAttack,   {0, 50},    NoEndTurn, ActionKind::LineAttack},
-    {Ask::FiringLine,   {261, 160}, NoEndTurn},
-    {Ask::EndTurn,      {261, 160}},
-    {Ask::Nothing,      {},         NoEndTurn},                         // 10
-    {Ask::JesseRelease, {0, 140},   NoEndTurn, ActionKind::Teleport},
-    {Ask::MoveMenu,     {0, 140},   NoEndTurn, ActionKind::Teleport},
-    {Ask::Teleport,     {0, 140},   NoEndTurn, ActionKind::Teleport},
-    {Ask::AnyTile,      {0, 140}},
-    {Ask::EndTurn,      {0, 140}},                                      // 15
-    {},
-    {Ask::JesseRelease, {0, 140},   NoEndTurn},
-    {Ask::AnyAction,    {0, 50}},
-    {},
-}};
-// clang-format on
+constexpr std::array Steps{
+    Step{NotBegun, "NotBegun"},
+    Step{SelectJesse, "SelectJesse", Ask::JesseRelease, {0, 50}, NoEndTurn, ActionKind::NormalMove},
+    Step{OpenMoveMenu, "OpenMoveMenu", Ask::MoveMenu, {0, 350}, NoEndTurn, ActionKind::NormalMove},
+    Step{ChooseWalk, "ChooseWalk", Ask::NormalMove, {0, 350}, NoEndTurn, ActionKind::NormalMove},
+    Step{WalkToTile, "WalkToTile", Ask::StepTile, {261, 350}, NoEndTurn},
+    Step{
+        SelectJesseAgain, "SelectJesseAgain", Ask::JessePress, {261, 350}, NoEndTurn, ActionKind::LineAttack},
+    Step{OpenAttackMenu, "OpenAttackMenu", Ask::AttackMenu, {0, 50}, NoEndTurn, ActionKind::LineAttack},
+    Step{ChooseLineAttack, "ChooseLineAttack", Ask::LineAttack, {0, 50}, NoEndTurn, ActionKind::LineAttack},
+    Step{AimAtButch, "AimAtButch", Ask::FiringLine, {261, 160}, NoEndTurn},
+    Step{EndFirstTurn, "EndFirstTurn", Ask::EndTurn, {261, 160}},
+    Step{FirstEnemyPhase, "FirstEnemyPhase", Ask::Nothing, {}, NoEndTurn},
+    Step{
+        SelectJesseToFlee, "SelectJesseToFlee", Ask::JesseRelease, {0, 140}, NoEndTurn, ActionKind::Teleport},
+    Step{OpenMoveMenuToFlee, "OpenMoveMenuToFlee", Ask::MoveMenu, {0, 140}, NoEndTurn, ActionKind::Teleport},
+    Step{ChooseTeleport, "ChooseTeleport", Ask::Teleport, {0, 140}, NoEndTurn, ActionKind::Teleport},
+    Step{TeleportAway, "TeleportAway", Ask::AnyTile, {0, 140}},
+    Step{EndSecondTurn, "EndSecondTurn", Ask::EndTurn, {0, 140}},
+    Step{SecondEnemyPhase, "SecondEnemyPhase"},
+    Step{SelectJesseToExplore, "SelectJesseToExplore", Ask::JesseRelease, {0, 140}, NoEndTurn},
+    Step{Explore, "Explore", Ask::AnyAction, {0, 50}},
+    Step{Finished, "Finished"},
+};
 
-constexpr int Finished = Steps.size() - 1;
-constexpr int FirstEndTurn = 9;
+constexpr bool inOrder() {
+    for (std::size_t step = 0; step < Steps.size(); ++step)
+        if (static_cast<std::size_t>(Steps[step].lesson) != step)
+            return false;
+    return Steps.back().lesson == Lesson::Finished;
+}
+static_assert(inOrder(), "each step stands at the place of its lesson");
+
+constexpr const Step& stepOf(Lesson lesson) {
+    return Steps.at(static_cast<std::size_t>(lesson));
+}
 
 // A button, and the first and last step at which it is hidden.
 struct Hiding {
     Menu menu;
     std::string_view button;
-    int first, last;
+    Lesson first, last;
 };
 
 constexpr std::array<Hiding, 14> Hidings{{
-    {Menu::Action, "Move", 6, 11},
-    {Menu::Action, "Attack", 2, 2},
-    {Menu::Action, "Attack", 12, 12},
-    {Menu::Action, "Special", 2, 13},
-    {Menu::Action, "Items", 2, 13},
-    {Menu::Action, "Cancel", 2, 13},
-    {Menu::Move, "Normal", 13, 13},
-    {Menu::Move, "Dash", 3, 3},
-    {Menu::Move, "Dash", 13, 13},
-    {Menu::Move, "Teleport", 3, 3},
-    {Menu::Move, "Cancel", 3, 13},
-    {Menu::Attack, "Area", 7, 7},
-    {Menu::Attack, "Target", 7, 7},
-    {Menu::Attack, "Cancel", 7, 13},
+    {Menu::Action, "Move", OpenAttackMenu, SelectJesseToFlee},
+    {Menu::Action, "Attack", OpenMoveMenu, OpenMoveMenu},
+    {Menu::Action, "Attack", OpenMoveMenuToFlee, OpenMoveMenuToFlee},
+    {Menu::Action, "Special", OpenMoveMenu, ChooseTeleport},
+    {Menu::Action, "Items", OpenMoveMenu, ChooseTeleport},
+    {Menu::Action, "Cancel", OpenMoveMenu, ChooseTeleport},
+    {Menu::Move, "Normal", ChooseTeleport, ChooseTeleport},
+    {Menu::Move, "Dash", ChooseWalk, ChooseWalk},
+    {Menu::Move, "Dash", ChooseTeleport, ChooseTeleport},
+    {Menu::Move, "Teleport", ChooseWalk, ChooseWalk},
+    {Menu::Move, "Cancel", ChooseWalk, ChooseTeleport},
+    {Menu::Attack, "Area", ChooseLineAttack, ChooseLineAttack},
+    {Menu::Attack, "Target", ChooseLineAttack, ChooseLineAttack},
+    {Menu::Attack, "Cancel", ChooseLineAttack, ChooseTeleport},
 }};
 
 constexpr Cell StepTile{2, 5};
@@ -103,41 +120,49 @@ Tutorial::Tutorial(Context& context, Node& layer, const Battle& battle, Controls
       controls(controls),
       instructions(loadDialogueTable(context.assets, "showdown_tutorial")),
       pointer(layer, context.assets.make("TutorialPointer")),
-      panel(layer, context.assets.make("BattleGameTutorialMenu", "battlegametutorialmenu")) {}
+      panel(layer, context.assets.make("BattleGameTutorialMenu", "battlegametutorialmenu")) {
+    for (const DialogueRow& row : instructions)
+        if (std::ranges::find(Steps, row.speaker, &Step::name) == Steps.end())
+            throw std::runtime_error("showdown_tutorial.tsv names no step " + row.speaker);
+    for (const Step& step : Steps)
+        if (step.ask != Ask::Nothing &&
+            std::ranges::find(instructions, step.name, &DialogueRow::speaker) == instructions.end())
+            throw std::runtime_error("showdown_tutorial.tsv has no words for " + std::string(step.name));
+}
 
 void Tutorial::afterDialogue() {
-    if (TutorialCount == Finished)
+    if (TutorialCount == Lesson::Finished)
         return;
     context.console.debug("Tutorialize");
-    TutorialFunc(TutorialCount + 1);
+    TutorialFunc(next(TutorialCount));
 }
 
 void Tutorial::NextTutorialItem() {
     context.console.debug("Next Tutorial Item Son!");
-    TutorialFunc(TutorialCount + 1);
+    TutorialFunc(next(TutorialCount));
 }
 
 void Tutorial::finish() {
-    TutorialFunc(Finished);
+    TutorialFunc(Lesson::Finished);
 }
 
 // Takes down the step that stands, and sets up that one.
-void Tutorial::TutorialFunc(int step) {
+void Tutorial::TutorialFunc(Lesson step) {
     setGlow(std::nullopt);
     expected.clear();
 
     TutorialCount = step;
-    const bool onPress = answersOnPress(Steps.at(TutorialCount).ask);
+    const bool onPress = answersOnPress(stepOf(TutorialCount).ask);
     for (Node* control : expectedControls())
         expected += (onPress ? control->pressed : control->released).connect([this] { NextTutorialItem(); });
     setGlow(RedGlow);
 
-    const auto row = std::ranges::find(instructions, std::to_string(TutorialCount), &DialogueRow::speaker);
+    const auto row = std::ranges::find(instructions, stepOf(TutorialCount).name, &DialogueRow::speaker);
     panel["TutorialText"].setText(row == instructions.end() ? "" : row->line);
 }
 
 void Tutorial::setGlow(std::optional<Glow> glow) const {
-    const Ask ask = Steps.at(TutorialCount).ask;
+    const Ask ask = stepOf(TutorialCount).ask;
     for (Node* control : expectedControls()) {
         if (ask == Ask::StepTile || ask == Ask::FiringLine)
             control->glow = glow;
@@ -154,7 +179,7 @@ std::vector<Node*> Tutorial::expectedControls() const {
             nodes.push_back(&controls.board.tile(cell));
         return nodes;
     };
-    switch (Steps.at(TutorialCount).ask) {
+    switch (stepOf(TutorialCount).ask) {
     case Ask::Nothing: break;
     case Ask::JesseRelease:
     case Ask::JessePress: return {&controls.jesse};
@@ -175,7 +200,7 @@ std::vector<Node*> Tutorial::expectedControls() const {
 }
 
 bool Tutorial::locks(const Action& action, Cell cell) const {
-    const Ask ask = Steps.at(TutorialCount).ask;
+    const Ask ask = stepOf(TutorialCount).ask;
     return (ask == Ask::StepTile && action.isMove() && cell != StepTile) ||
            (ask == Ask::FiringLine && action.isAttack() && !inFiringLine(cell));
 }
@@ -183,7 +208,7 @@ bool Tutorial::locks(const Action& action, Cell cell) const {
 // A player who cancels and strays can spend the points that a later step needs. With End Turn hidden, the
 // battle could then never go on.
 bool Tutorial::canBeFollowed() const {
-    const Step& step = Steps.at(TutorialCount);
+    const Step& step = stepOf(TutorialCount);
     if (step.ask == Ask::StepTile)
         return battle.isFree(StepTile);
     if (!step.leadsTo)
@@ -201,7 +226,7 @@ void Tutorial::show() {
 }
 
 void Tutorial::overrideButtons() const {
-    const Step& step = Steps.at(TutorialCount);
+    const Step& step = stepOf(TutorialCount);
     for (const Hiding& hiding : Hidings) {
         Node& button = controls.menus[hiding.menu][hiding.button];
         if (TutorialCount >= hiding.first && TutorialCount <= hiding.last)
@@ -211,12 +236,12 @@ void Tutorial::overrideButtons() const {
     }
     if (step.hidesEndTurn)
         controls.endturn.visible = false;
-    else if (TutorialCount == FirstEndTurn)
+    else if (TutorialCount == Lesson::EndFirstTurn)
         controls.endturn.visible = true;
 }
 
 void Tutorial::placePanel() const {
-    const Step& step = Steps.at(TutorialCount);
+    const Step& step = stepOf(TutorialCount);
     Rect asked;
     if (step.ask != Ask::AnyTile && step.ask != Ask::AnyAction)
         for (const Node* control : expectedControls())

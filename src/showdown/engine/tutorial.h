@@ -5,6 +5,32 @@
 
 namespace kestrow::showdown {
 
+// The steps of the lesson, in the order that the player takes them. The close of the talk at the start of
+// each of the first three turns takes the lesson to the next step, and so does each touch that a step asks
+// for.
+enum class Lesson {
+    NotBegun, // The opening talk runs.
+    SelectJesse,
+    OpenMoveMenu,
+    ChooseWalk,
+    WalkToTile,
+    SelectJesseAgain,
+    OpenAttackMenu,
+    ChooseLineAttack,
+    AimAtButch,
+    EndFirstTurn,
+    FirstEnemyPhase,
+    SelectJesseToFlee,
+    OpenMoveMenuToFlee,
+    ChooseTeleport,
+    TeleportAway,
+    EndSecondTurn,
+    SecondEnemyPhase,
+    SelectJesseToExplore,
+    Explore,
+    Finished,
+};
+
 // The lesson of the first battle. Each step shows an instruction and waits for one touch, and meanwhile hides
 // or locks whatever would lead elsewhere. Its hooks run after the battle's own, and never ask what came of
 // them.
@@ -31,7 +57,7 @@ public:
 
 private:
     void NextTutorialItem();
-    void TutorialFunc(int step);
+    void TutorialFunc(Lesson step);
     void setGlow(std::optional<Glow> glow) const;
     std::vector<Node*> expectedControls() const;
     bool canBeFollowed() const;
@@ -44,7 +70,7 @@ private:
     const DialogueTable instructions;
     const Piece pointer;
     const Piece panel;
-    int TutorialCount = 0;
+    Lesson TutorialCount = Lesson::NotBegun;
     Connections expected;
 };
 

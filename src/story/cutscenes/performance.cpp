@@ -7,8 +7,6 @@ namespace kestrow::story {
 namespace {
 
 constexpr int TitleStep = 0;
-constexpr int OpeningStep = 1;
-constexpr int FirstRowStep = 2;
 
 // A tap counts once more than this many frames have passed, so that one bounce of the finger loses no row.
 constexpr int TapRest = 10;
@@ -19,17 +17,13 @@ constexpr double BoxSeconds = 1.5;
 constexpr double CoverSeconds = 3.5;
 constexpr Point Parked{900, 900};
 
-bool movesOn(const Cue& cue) {
-    return std::holds_alternative<Walk>(cue) || std::holds_alternative<Hop>(cue) ||
-           std::holds_alternative<MoveOn>(cue);
-}
-
 } // namespace
 
 Performance::Performance(Context& context, const Script& script)
     : context(context),
       script(script),
       table(loadDialogueTable(context.assets, "scene" + std::to_string(script.number))),
+      beats(beatsOf(script, table, "scene" + std::to_string(script.number))),
       clip(context.assets.make(script.symbol, "scenetype" + std::to_string(script.number))),
       overlay(clip["Overlay"]),
       counter(context.scene.CutsceneCounter),
@@ -57,9 +51,9 @@ void Performance::everyFrame() {
         open();
     if (counter == FirstRowStep && CutsceneLimiter >= TapRest)
         tapsOn = true;
-    for (const Step& step : script.steps)
-        if (counter == step.at && CutsceneLimiter >= step.delay)
-            perform(step);
+    for (const Beat& beat : beats)
+        if (counter == beat.at && CutsceneLimiter >= beat.delay)
+            perform(beat);
     clip["Dialogue.Arrow"].visible = tapsOn && counter < script.fadeStep;
     close();
 }
@@ -100,12 +94,12 @@ void Performance::open() {
 }
 
 // A step that does not move on is performed again on every frame, to the same effect.
-void Performance::perform(const Step& step) {
-    if (step.row)
-        showRow(*step.row);
-    for (const Cue& cue : step.cues)
+void Performance::perform(const Beat& beat) {
+    if (beat.row)
+        showRow(*beat.row);
+    for (const Cue& cue : beat.cues)
         std::visit([this](const auto& order) { obey(order); }, cue);
-    if (std::ranges::any_of(step.cues, movesOn))
+    if (movesOn(beat.cues))
         moveOn();
 }
 

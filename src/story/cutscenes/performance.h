@@ -29,7 +29,7 @@ private:
     void moveOn();
 
     void open();
-    void perform(const Step& step);
+    void perform(const Beat& beat);
     void close();
     void showRow(std::size_t row);
 
@@ -43,6 +43,7 @@ private:
     Context& context;
     const Script& script;
     const DialogueTable table;
+    const std::vector<Beat> beats;
     Piece clip;
     Node& overlay;
     std::map<std::string_view, CharacterClass> figures;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/cast.h"
+#include "common/dialogue_table.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -39,17 +41,20 @@ struct MoveOn {};
 
 using Cue = std::variant<Turn, Walk, Hop, Hide, Show, MoveOn>;
 
-// What happens when the scene's counter reaches `at`. A tap raises the counter by one. So does a step with a
-// walk or a hop, by itself, and the scene then rests on the next value unless that has a step too.
+// What happens when the scene's counter reaches `at`, besides the row that the scene's table shows there. A
+// tap raises the counter by one. So does a step with a walk or a hop, by itself, and the scene then rests on
+// the next value unless that has a step or a row too.
 struct Step {
     int at;
-    std::optional<std::size_t> row; // Without one, the row before stays.
     std::vector<Cue> cues = {};
     int delay = 0; // Frames since the counter last moved.
 };
 
-// One story scene. Every scene opens alike, with row 0 at the counter's values 1 and 2, and closes alike from
-// `fadeStep` on; its own steps lie between.
+// Every scene opens alike: the cover lifts, row 0 comes at the counter's value 1, and taps count from 2 on.
+inline constexpr int OpeningStep = 1;
+inline constexpr int FirstRowStep = 2;
+
+// One story scene. It closes alike from `fadeStep` on; its own steps lie between.
 struct Script {
     int number;
     std::string_view symbol;
@@ -59,6 +64,23 @@ struct Script {
     int fadeDelay;
     void (*handOver)(Context&);
 };
+
+// A value of the counter as the scene plays it: the row that the table shows there, and the script's step.
+struct Beat {
+    int at;
+    std::optional<std::size_t> row; // Without one, the row before stays.
+    std::vector<Cue> cues = {};
+    int delay = 0;
+};
+
+// Whether the step moves the counter on by itself.
+bool movesOn(const std::vector<Cue>& cues);
+
+// The beats after the opening, in the order of the counter. The first column of the scene's table names the
+// value at which each row comes. A table whose values do not rise, that does not open with row 0, that shows
+// a row in the close, or one where the scene should rest after a walk or a hop, fails by its name and the
+// row.
+std::vector<Beat> beatsOf(const Script& script, const DialogueTable& table, const std::string& name);
 
 // None for a number that has no scene.
 const Script* scriptOf(int scene);

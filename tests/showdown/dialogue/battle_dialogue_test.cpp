@@ -84,6 +84,14 @@ const std::map<int, std::vector<Segment>> Plans{
 };
 // clang-format on
 
+std::string nameOf(int key) {
+    if (key == Victory)
+        return "victory";
+    if (key == Defeat)
+        return "defeat";
+    return key == 0 ? "opening" : "turn " + std::to_string(key);
+}
+
 TEST(BattleDialogue, EachKeyShowsJustItsOwnRowsOfThePlan) {
     for (const auto& [battle, segments] : Plans) {
         const DialogueTable table = tableOf(battle);
@@ -92,14 +100,40 @@ TEST(BattleDialogue, EachKeyShowsJustItsOwnRowsOfThePlan) {
             std::vector<std::string> expected;
             if (const auto planned = std::ranges::find(segments, key, &Segment::key);
                 planned != segments.end())
-                for (std::size_t row = planned->first; row <= planned->last; ++row)
+                for (std::size_t row = planned->first; row <= planned->last; ++row) {
                     expected.push_back(table.at(row).speaker + ": " + table.at(row).line);
+                    EXPECT_EQ(table.at(row).when, nameOf(key)) << "battle " << battle << ", row " << row;
+                }
 
             std::vector<std::string> shown;
             std::ignore = dialogue.begin(key);
             for (; dialogue.row(); std::ignore = dialogue.advance())
                 shown.push_back(dialogue.row()->speaker + ": " + dialogue.row()->line);
             EXPECT_EQ(shown, expected) << "battle " << battle << ", key " << key;
+        }
+    }
+}
+
+TEST(BattleDialogue, ATableWithItsSegmentsOutOfPlaceFailsByRow) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> tables{
+        {{"opening", "turn 2", "turn 1"}, "row 2: turn 1 comes after the rows of turn 2"},
+        {{"opening", "victory", "opening"}, "row 2: opening comes after the rows of victory"},
+        {{"opening", "defeat", "victory"}, "row 2: victory comes after the rows of defeat"},
+        {{"opening", "turn 1", "victory", "turn 1"}, "row 3: turn 1 comes after the rows of victory"},
+        {{"opening", "turn 0"}, "row 1: \"turn 0\" names no segment"},
+        {{"opening", "turn two"}, "row 1: \"turn two\" names no segment"},
+        {{"Opening"}, "row 0: \"Opening\" names no segment"},
+        {{"opening", ""}, "row 1: \"\" names no segment"},
+    };
+    for (const auto& [segments, fault] : tables) {
+        DialogueTable table;
+        for (const std::string& segment : segments)
+            table.push_back({"Jesse", "Well done.", segment});
+        try {
+            std::ignore = segmentsOf(table, "battle21");
+            ADD_FAILURE() << "no fault found in " << testing::PrintToString(segments);
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), "battle21, " + fault);
         }
     }
 }

@@ -157,7 +157,7 @@ TEST_P(Blocking, FiguresStandApartAndSpeakOnTheStage) {
     for (const Turn& figure : script.cast)
         facings[figure.figure] = figure.facing;
     check("as it opens", 0);
-    for (const Step& step : script.steps) {
+    for (const Beat& step : beatsOf(script, table, "scene" + std::to_string(GetParam().scene))) {
         for (const Cue& cue : step.cues)
             if (const Walk* walk = std::get_if<Walk>(&cue)) {
                 Node& figure = (*clip)[walk->figure];
