@@ -110,6 +110,17 @@ TEST(LevelEntry, PressesInTheFrameOfEnterLeaveItsLevelAndScreenAlone) {
     }
 }
 
+TEST(LevelEntry, TheMainMenuButtonIsNotOvertakenByAnEnterInItsFrame) {
+    TestGame game(openWorld());
+    game.openMap();
+    selectLevel(game, "ProspectStage2");
+    click(game, game->node("StageSelect.MainMenu").stageBounds().centre());
+    click(game, game->node("SSInfo.Enter").stageBounds().centre());
+    game.waitForCurtain();
+    EXPECT_TRUE(game.showing("MainMenu"));
+    EXPECT_FALSE(game.showing("prospectorgame"));
+}
+
 TEST(LevelEntry, APressInTheFrameOfEnterDoesNotReopenTheBoxUnderAScene) {
     GameState save = openWorld();
     diamondsOn(save, {Family::GoldRush, 4}) = 0;
