@@ -35,7 +35,7 @@ mix_recipe() {
     process -r $rate -c 1 -n "$scratch/mix.sox" trim 0 0.01
     while read -r word rest || [ -n "$word" ]; do
         case $word in
-        '' | '#'* | peak | finish) ;;
+        '' | '#'* | kind | finish) ;;
         hit | swell | hold) add_layer "$word" $rest ;;
         *) fail "unknown word \"$word\"" ;;
         esac
@@ -53,13 +53,21 @@ case $source in
 *) fail "is neither .abc nor .sox" ;;
 esac
 
-peak=$(setting peak)
-[ -n "$peak" ] || fail "has no \"peak\" line"
+# Each kind of effect has its loudness, and the peak is a ceiling over it.
+kind=$(setting kind)
+[ -n "$kind" ] || fail "has no \"kind\" line"
+loudness=$(awk -v kind="$kind" '$1 == kind { print $2 }' "$(dirname "$source")/_kinds.txt")
+[ -n "$loudness" ] || fail "is of the unknown kind \"$kind\""
+ceiling=-1.5 # dB true peak
 process "$scratch/mix.sox" "$scratch/padded.sox" norm -18 pad 0 1.5 # room for reverb
 process "$scratch/padded.sox" "$scratch/finished.sox" $(setting finish) highpass 30
 [ "$(level Pk "$scratch/finished.sox")" != -inf ] || fail "is silent"
 
 # Silence goes from both ends, so that the effect starts at once and frees its voice early.
-process "$scratch/finished.sox" -b 16 "$scratch/effect.wav" norm -1 silence 1 1s -50d \
-    reverse silence 1 1s -52d fade h 0.015 reverse fade h 0.0003 norm "$peak"
+process "$scratch/finished.sox" "$scratch/trimmed.sox" norm -1 silence 1 1s -50d \
+    reverse silence 1 1s -52d fade h 0.015 reverse fade h 0.0003
+toloudness=$(calc "$loudness - ($(measure momentary "$scratch/trimmed.sox"))")
+topeak=$(calc "$ceiling - ($(measure peak "$scratch/trimmed.sox"))")
+gain=$(calc "$toloudness < $topeak ? $toloudness : $topeak")
+process "$scratch/trimmed.sox" -b 16 "$scratch/effect.wav" gain "$gain"
 mv "$scratch/effect.wav" "$out"
