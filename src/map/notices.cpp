@@ -5,8 +5,6 @@
 namespace kestrow::map {
 namespace {
 
-constexpr double WelcomeStep = 1;
-constexpr double CrowdfundingStep = 2;
 constexpr Point CrowdfundingPlace{40, 50};
 constexpr Point OutOfSight{2000, 2000};
 constexpr int LevelsBetweenPrompts = 5;
@@ -24,26 +22,26 @@ Notices::Notices(Context& context, Node& screen)
           context.assets.make("CharacterUpgradeNotificationMenu", "characterupgradenotificationmenu")),
       enjoyingthegame(context.assets.make("EnjoyingTheGame", "enjoyingthegame")) {
     hooks += mapwelcomescreen["Continue"].pressed.connect(
-        [this] { ProceedPrompt(*mapwelcomescreen, WelcomeStep); });
+        [this] { ProceedPrompt(*mapwelcomescreen, PromptStep::Welcome); });
     // A press on the banner goes on to the notice around it.
     hooks += alphacrowdfundingnotice["Banner"].pressed.connect([this] { GotoCrowdfundingFunction(); });
     hooks += alphacrowdfundingnotice->pressed.connect(
-        [this] { ProceedPrompt(*alphacrowdfundingnotice, CrowdfundingStep); });
+        [this] { ProceedPrompt(*alphacrowdfundingnotice, PromptStep::Crowdfunding); });
     for (const Piece* notice :
          {&badgeawardnotificationmenu, &characterupgradenotificationmenu, &enjoyingthegame})
         hooks += (*notice)["Continue"].released.connect([this] { RemoveNotification(); });
 }
 
 void Notices::everyFrame() {
-    if (context.state.MenuPromptCount == WelcomeStep)
+    if (context.state.MenuPromptCount == PromptStep::Welcome)
         screen.add(mapwelcomescreen.ptr()).moveTo({});
-    else if (context.state.MenuPromptCount == CrowdfundingStep)
+    else if (context.state.MenuPromptCount == PromptStep::Crowdfunding)
         screen.add(alphacrowdfundingnotice.ptr()).moveTo(CrowdfundingPlace);
 }
 
 void Notices::ProceedPrompt(Node& prompt, double step) {
     prompt.moveTo(OutOfSight);
-    context.state.MenuPromptCount = step + 0.5;
+    context.state.MenuPromptCount = PromptStep::seen(step);
     context.savedata1.write(context.state.MenuPromptCount);
     context.savedata1.flush();
 }

@@ -3,31 +3,14 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrow::map {
 namespace {
 
 using enum Family;
 
-std::vector<LevelId> trio(int number) {
-    return {{RiverRush, number}, {Signs, number}, {GoldRush, number}};
-}
-
-std::vector<LevelId> sidePair(int first) {
-    return {{Side, first}, {Side, first + 1}};
-}
-
-struct Recruit {
-    std::size_t hero;
-    int level;
-    BattleRow row;
-};
-
-// Those of one rule join together or not at all.
-struct UnlockRule {
-    LevelId level;
-    std::vector<Recruit> recruits;
-};
+} // namespace
 
 const std::vector<UnlockRule>& unlockRules() {
     static const std::vector<UnlockRule> rules{
@@ -43,6 +26,8 @@ const std::vector<UnlockRule>& unlockRules() {
     };
     return rules;
 }
+
+namespace {
 
 struct Prelude {
     LevelId level;
@@ -78,32 +63,21 @@ int goalOf(Award award) {
 } // namespace
 
 const std::vector<RoadEntry>& mainRoad() {
-    static const std::vector<RoadEntry> entries{
-        {{Story, 1}},
-        {{Story, 2}, trio(1)},
-        {{Side, 1}, trio(2)},
-        {{Story, 3}},
-        {{Story, 4}, trio(3)},
-        {{Story, 5}, sidePair(2)},
-        {{Story, 6}},
-        {{Side, 4}, trio(4)},
-        {{Story, 7}},
-        {{Story, 8}, trio(5)},
-        {{Story, 9}, sidePair(5)},
-        {{Story, 10}, trio(6)},
-        {{Side, 7}},
-        {{Story, 11}, trio(7)},
-        {{Story, 12}},
-        {{Story, 13}, trio(8)},
-        {{Story, 14}, sidePair(8)},
-        {{Story, 15}},
-        {{Story, 16}, trio(9)},
-        {{Side, 10}},
-        {{Story, 17}},
-        {{Story, 18}, sidePair(11)},
-        {{Story, 19}, trio(10)},
-        {{Story, 20}},
-    };
+    static const std::vector<RoadEntry> entries = [] {
+        std::vector<RoadEntry> road;
+        for (const Level& level : catalogue()) {
+            if (!level.hasMarker())
+                continue;
+            if (std::cmp_greater_equal(level.entry, road.size()))
+                road.resize(level.entry + 1);
+            RoadEntry& entry = road.at(level.entry);
+            if (level.onMainRoad)
+                entry.battle = level.id;
+            else
+                entry.branches.push_back(level.id);
+        }
+        return road;
+    }();
     return entries;
 }
 
@@ -128,7 +102,7 @@ void unlockCharacters(Context& context) {
 
 std::optional<int> sceneBeforeSelection(const Context& context) {
     for (const Prelude& prelude : Preludes) {
-        const bool justPlayed = context.scene.CutsceneSceneNumber == prelude.scene + 0.5;
+        const bool justPlayed = context.scene.justPlayed(prelude.scene);
         const bool won = diamondsOn(context.state, prelude.level) >= 1;
         if (isSelected(context.selection, prelude.level) && (prelude.everyTime || !(won || justPlayed)))
             return prelude.scene;
@@ -143,7 +117,7 @@ void startClosingSceneIfEarned(Context& context) {
     state.Vantre1StoryComplete = true;
     context.savedata1.write(state.Vantre1StoryComplete);
     context.savedata1.flush();
-    context.scene = {0, ClosingScene};
+    context.scene = SceneState::starting(ClosingScene);
 }
 
 void reportAchievements(const Context& context) {

@@ -126,7 +126,7 @@ void StageSelect::select(const map::Level& level, const Node& marker) {
     if (const std::string_view sound = map::markerSoundOf(level.id.family); !sound.empty())
         context.audio.play(sound);
 
-    map::fillInfoBox(*SSInfo, level, map::diamondsOn(context.state, level.id));
+    map::fillInfoBox(*SSInfo, level, diamondsOn(context.state, level.id));
     if (!SSInfo->attached())
         clip->add(SSInfo.ptr());
     const Point corner = StageSelectMap.position() + marker.position();
@@ -138,7 +138,7 @@ void StageSelect::select(const map::Level& level, const Node& marker) {
 void StageSelect::EnterGame() {
     // A scene starts its level itself, when it ends.
     if (const std::optional<int> scene = map::sceneBeforeSelection(context)) {
-        context.scene = {0, static_cast<double>(*scene)};
+        context.scene = SceneState::starting(*scene);
         SSInfo->detach();
         return;
     }

@@ -4,7 +4,7 @@ namespace kestrow::map {
 
 Territory::Territory(const Context& context, Node& clip) : context(context), clip(clip) {
     for (const Level& level : catalogue()) {
-        if (!hasMarker(level.id))
+        if (!level.hasMarker())
             continue;
         Node& marker = clip[markerName(level.id)];
         markers.push_back(

@@ -45,7 +45,16 @@ private:
 // destroy the signal itself: one that is unhooked no longer runs, and a new one waits for the next emit.
 template <typename... Args>
 class Signal {
+    struct Slot;
+
 public:
+    // The handlers hooked at one moment, for an emit that comes later: one event that reaches several
+    // signals in turn reaches only the handlers that were hooked when it began.
+    class Hooked {
+        friend class Signal;
+        std::vector<std::weak_ptr<Slot>> slots;
+    };
+
     Signal() = default;
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
@@ -57,9 +66,16 @@ public:
         return Connection(std::shared_ptr<bool>(slot, &slot->hooked));
     }
 
-    void emit(Args... args) const {
-        const auto current = slots;
-        for (const auto& entry : current)
+    Hooked hooked() const {
+        Hooked now;
+        now.slots = slots;
+        return now;
+    }
+
+    void emit(Args... args) const { emit(hooked(), args...); }
+
+    static void emit(const Hooked& handlers, Args... args) {
+        for (const auto& entry : handlers.slots)
             if (const auto slot = entry.lock(); slot && slot->hooked)
                 slot->handler(args...);
     }

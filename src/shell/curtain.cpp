@@ -27,6 +27,7 @@ void Curtain::TransitionClose(Screen& next) {
     if (incoming && incoming != inView && incoming != &next)
         takeAway(*incoming);
     incoming = &next;
+    busy = true;
     (*transitionimg)["Shield"].visible = true;
 
     shell.add(transitionimg);
@@ -58,6 +59,7 @@ void Curtain::StartTransitionTimer() {
 
 void Curtain::TransitionRemove() {
     transitionimg->detach();
+    busy = false;
     context.console.debug("Transition Removed");
 }
 

@@ -17,6 +17,8 @@ public:
     void raise() { transitionimg->raiseToTop(); }
 
     bool closing() const { return incoming != nullptr; }
+    // From the start of a change until the curtain has opened again.
+    bool changing() const { return busy; }
 
     Signal<> swapped;
 
@@ -31,6 +33,7 @@ private:
     NodePtr transitionimg;
     Screen* inView;
     Screen* incoming = nullptr;
+    bool busy = false;
     Timer transitionTimer;
     Tweener panels;
 };

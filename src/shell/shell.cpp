@@ -46,7 +46,7 @@ Shell::Shell(Context& context, Node& root)
         // The closing scene begins while the curtain closes, and must outlast it.
         for (int scene = 1; scene <= LastScene; ++scene)
             if (const NodePtr clip = cutsceneclass.clipOf(scene);
-                clip && clip->attached() && scene != this->context.scene.CutsceneSceneNumber)
+                clip && clip->attached() && !this->context.scene.plays(scene))
                 this->context.requests.RemoveCutscene[scene] = true;
     });
 }
@@ -96,10 +96,10 @@ void Shell::forEachShown(void (Screen::*action)()) {
 
 // A scene stays above everything until its first tap.
 void Shell::showWaitingScene() {
-    const auto scene = static_cast<int>(context.scene.CutsceneSceneNumber);
-    if (context.scene.CutsceneCounter != 0 || scene != context.scene.CutsceneSceneNumber)
+    const std::optional<int> scene = context.scene.playing();
+    if (context.scene.CutsceneCounter != 0 || !scene)
         return;
-    if (NodePtr clip = cutsceneclass.clipOf(scene))
+    if (NodePtr clip = cutsceneclass.clipOf(*scene))
         root.add(std::move(clip));
 }
 
@@ -115,14 +115,19 @@ void Shell::showBanner(Banner& banner) {
     curtain.raise();
 }
 
+// A scene would cover the dialog.
 void Shell::toggleExitMenu() {
     if (exitmenu->attached())
         exitmenu->detach();
-    else
+    else if (!cutsceneclass.playing())
         root.add(exitmenu);
 }
 
+// While the curtain moves, the screen that the player sees is not the one that would take the key, and the
+// main menu would quit hidden; a scene covers the screen that would take it.
 void Shell::OnKeyPress() {
+    if (curtain.changing() || cutsceneclass.playing())
+        return;
     forEachShown(&Screen::OnBackPress);
 }
 
@@ -155,7 +160,7 @@ void Shell::startLevel(ModeScreen& screen) {
 bool Shell::enterCatchMe(int stage) {
     if (!stageselect.shown() || curtain.closing())
         return false;
-    context.selection = map::selectionOf({map::Family::CatchMe, stage});
+    context.selection = map::selectionOf({Family::CatchMe, stage});
     startLevel(pursuitgame);
     return true;
 }
@@ -177,12 +182,13 @@ void Shell::GoToStageSelectFunc() {
 
 void Shell::advancePromptStep() {
     GameState& state = context.state;
-    if (state.MenuPromptCount == 0 && state.LevelDiamondArray[0] < 1)
-        state.MenuPromptCount = 1;
-    if (state.MenuPromptCount == 1.5 && state.ProspectorLevelDiamondArray[1] >= 1 &&
-        state.PursuitLevelDiamondArray[2] >= 1 && state.PictorialLevelDiamondArray[1] >= 1 &&
-        state.LevelDiamondArray[2] >= 1)
-        state.MenuPromptCount = 2;
+    const auto won = [&](LevelId level) { return diamondsOn(state, level) >= 1; };
+    if (state.MenuPromptCount == PromptStep::Nothing && !won({Family::RiverRush, 1}))
+        state.MenuPromptCount = PromptStep::Welcome;
+    // No marker leads to Catch Me, so in play the second prompt never comes.
+    if (state.MenuPromptCount == PromptStep::WelcomeSeen && won({Family::GoldRush, 2}) &&
+        won({Family::CatchMe, 2}) && won({Family::Signs, 2}) && won({Family::RiverRush, 3}))
+        state.MenuPromptCount = PromptStep::Crowdfunding;
 }
 
 void Shell::GoToMainMenuFunc() {

@@ -6,6 +6,19 @@
 
 namespace kestrow {
 
+// The steps of the map's two one-time prompts, which MenuPromptCount holds. At a prompt's step the map shows
+// it, and half a step on it has been seen. Saves hold these very numbers.
+namespace PromptStep {
+inline constexpr double Nothing = 0;
+inline constexpr double Welcome = 1;
+inline constexpr double Crowdfunding = 2;
+constexpr double seen(double prompt) {
+    return prompt + 0.5;
+}
+inline constexpr double WelcomeSeen = seen(Welcome);
+inline constexpr double CrowdfundingSeen = seen(Crowdfunding);
+} // namespace PromptStep
+
 // Everything that the player owns, as a new game has it. Screens read and change it in place, and the save
 // store mirrors it.
 struct GameState {
@@ -40,7 +53,7 @@ struct GameState {
     std::array<double, AwardCount> AwardCounterArray{};
     std::array<std::array<int, TierCount>, AwardCount> AwardCompletionArray{};
 
-    double MenuPromptCount = 0; // 1 and 2 ask for a prompt; 1.5 and 2.5 mean that it was seen.
+    double MenuPromptCount = PromptStep::Nothing;
     int LevelsPlayed = 0;
     bool Vantre1StoryComplete = false;
     bool AwardBadgeNotificationUsed = false;

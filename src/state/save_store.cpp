@@ -124,6 +124,19 @@ void SaveStore::flush() {
         cleared = false;
 }
 
+std::vector<std::string_view> SaveStore::unwritten() const {
+    std::vector<std::string_view> keys;
+    if (!loaded)
+        return keys;
+    const SaveFile::Rows now = snapshot();
+    forEachKey(written, [&]<typename Field>(std::string_view key, const Field& field) {
+        if (std::is_arithmetic_v<Field> && !erased.contains(&field) &&
+            now.at(std::string(key)) != encode(field).dump())
+            keys.push_back(key);
+    });
+    return keys;
+}
+
 void SaveStore::reset() {
     written = {};
     erased = {&written.AwardBadgeNotificationUsed, &written.UpgradePurchaseNotificationUsed,

@@ -4,11 +4,17 @@
 #include "state/save_file.h"
 
 #include <set>
+#include <vector>
 
 namespace kestrow {
 
 // Mirrors the game state on disk, one key for each field. Every flush stores all the arrays as they stand. A
 // number or a flag is stored as it was when it was last written.
+//
+// The game leans on both halves. Tonics, recruits and used items reach the disk with no write, by the next
+// flush of anyone; and the shell moves the map's prompt step on entering the map without a write, so that a
+// restart brings the welcome back to a player who never saw it. A write that a writer forgets is as silent,
+// so unwritten() names what would be lost, and the whole game's tests look at it.
 class SaveStore {
 public:
     SaveStore(GameState& state, const std::filesystem::path& folder, Console console);
@@ -25,6 +31,11 @@ public:
 
     // Does nothing before load().
     void flush();
+
+    // The keys of the numbers and flags that the state holds otherwise than they were last written, and that
+    // a flush would therefore store as they were. Those that a reset keeps in memory alone are not among
+    // them.
+    std::vector<std::string_view> unwritten() const;
 
     // Makes it a new game, at the next flush on disk too. The notices already seen and the count of levels
     // played stay in memory, and are stored again only once they are written.

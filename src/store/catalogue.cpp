@@ -1,53 +1,40 @@
 #include "store/catalogue.h"
 
+#include <string>
+#include <vector>
+
 namespace kestrow::store {
 namespace {
 
 using enum Upgrade;
 constexpr auto None = std::nullopt;
 
-constexpr int Item1Price = 200;
-constexpr int Item2Price = 425;
-constexpr int Item3Price = 650;
-constexpr int Item4Price = 800;
-constexpr int Diamond1Price = 1000;
-constexpr int Diamond2Price = 2750;
-constexpr int Diamond3Price = 4500;
-constexpr int Diamond4Price = 9000;
-
-constexpr int MostTonics = 99;
 constexpr int MostDiamonds = 9999;
 
-constexpr Item Items[] = {
-    {"Health1", Item1Price, Tonic{&GameState::HealthItemsArray, 0},
-     "Health Tonic heals 25 Points of Health Damage on Character"},
-    {"Health2", Item2Price, Tonic{&GameState::HealthItemsArray, 1},
-     "Super Health Tonic heals 75 Points of Health Damage on Character"},
-    {"Health3", Item3Price, Tonic{&GameState::HealthItemsArray, 2},
-     "Mega Health Tonic heals 175 Points of Health Damage on Character"},
-    {"Health4", Item4Price, Tonic{&GameState::HealthItemsArray, 3},
-     "Ultra Health Tonic heals 300 Points of Health Damage on Character"},
-    {"Defense1", Item1Price, Tonic{&GameState::DefenseItemsArray, 0},
-     "Defense Tonic Increases Character Defense Rating by 1 Point for Entire Battle"},
-    {"Defense2", Item2Price, Tonic{&GameState::DefenseItemsArray, 1},
-     "Super Defense Tonic Increases Character Defense Rating by 3 Points for Entire Battle"},
-    {"Defense3", Item3Price, Tonic{&GameState::DefenseItemsArray, 2},
-     "Mega Defense Tonic Increases Character Defense Rating by 5 Points for Entire Battle"},
-    {"Defense4", Item4Price, Tonic{&GameState::DefenseItemsArray, 3},
-     "Ultra Defense Tonic Increases Character Defense Rating by 7 Points for Entire Battle"},
-    {"Attack1", Item1Price, Tonic{&GameState::AttackItemsArray, 0},
-     "Attack Tonic Increases Character Attack Power by 1 Point for Entire Battle"},
-    {"Attack2", Item2Price, Tonic{&GameState::AttackItemsArray, 1},
-     "Super Attack Tonic Increases Character Attack Power by 3 Points for Entire Battle"},
-    {"Attack3", Item3Price, Tonic{&GameState::AttackItemsArray, 2},
-     "Mega Attack Tonic Increases Character Attack Power by 5 Points for Entire Battle"},
-    {"Attack4", Item4Price, Tonic{&GameState::AttackItemsArray, 3},
-     "Ultra Attack Tonic Increases Character Attack Power by 7 Points for Entire Battle"},
-    {"Diamond1", Diamond1Price, Diamonds{1}, "Purchase 1 Diamond for Team and Character Upgrades"},
-    {"Diamond2", Diamond2Price, Diamonds{3}, "Purchase 3 Diamonds for Team and Character Upgrades"},
-    {"Diamond3", Diamond3Price, Diamonds{5}, "Purchase 5 Diamonds for Team and Character Upgrades"},
-    {"Diamond4", Diamond4Price, Diamonds{10}, "Purchase 10 Diamonds for Team and Character Upgrades"},
+struct Pack {
+    const char* name;
+    int price;
+    int count;
 };
+
+constexpr std::array<Pack, 4> Packs{{
+    {"Diamond1", 1000, 1},
+    {"Diamond2", 2750, 3},
+    {"Diamond3", 4500, 5},
+    {"Diamond4", 9000, 10},
+}};
+
+std::vector<Item> makeItems() {
+    std::vector<Item> items;
+    for (const Tonic& tonic : tonics())
+        items.push_back({tonic.name(), tonic.price(), tonic, tonic.storeWords()});
+    for (const Pack& pack : Packs)
+        items.push_back({pack.name, pack.price, Diamonds{pack.count},
+                         "Purchase " + std::to_string(pack.count) +
+                             (pack.count == 1 ? " Diamond" : " Diamonds") +
+                             " for Team and Character Upgrades"});
+    return items;
+}
 
 constexpr UpgradeOffer Offers[] = {
     {"CPPlus1", CPPlus1, 3, None, "Jesse and his Apprentices Start Battles with 1 extra Action Point(AP)"},
@@ -106,7 +93,7 @@ constexpr UpgradeOffer Offers[] = {
 static_assert(std::size(Offers) == UpgradeCount);
 
 bool deliver(GameState& state, Tonic tonic) {
-    int& stock = (state.*tonic.stocks)[tonic.grade];
+    int& stock = tonic.stock(state);
     if (stock >= MostTonics)
         return false;
     ++stock;
@@ -124,6 +111,7 @@ bool deliver(GameState& state, Diamonds pack) {
 } // namespace
 
 std::span<const Item> items() {
+    static const std::vector<Item> Items = makeItems();
     return Items;
 }
 

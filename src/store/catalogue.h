@@ -3,6 +3,7 @@
 // What the store sells, and on what terms. An entry's name is also that of its icon.
 
 #include "state/game_state.h"
+#include "state/tonics.h"
 
 #include <optional>
 #include <span>
@@ -10,20 +11,16 @@
 
 namespace kestrow::store {
 
-struct Tonic {
-    std::array<int, 4> GameState::*stocks;
-    std::size_t grade; // From 0.
-};
-
 struct Diamonds {
     int count;
 };
 
+// The tonics first, as their own table has them, and then the diamond packs.
 struct Item {
-    std::string_view name;
+    std::string name;
     int price; // In gold.
     std::variant<Tonic, Diamonds> goods;
-    std::string_view description;
+    std::string description;
 };
 
 struct UpgradeOffer {

@@ -63,7 +63,7 @@ void CharacterCaredSelectMenu::everyFrame() {
     const std::size_t hero = cards.current();
     cards.showStats(hero);
     cards.showDetails(hero);
-    menu["TotalDiamondText"].setText(std::to_string(CurrentDiamonds));
+    menu["TotalDiamondText"].setText(std::to_string(context.state.TotalDiamonds));
     menu["CostGroup.UpgradeCost"].setText(std::to_string(CharacterUpgradeCost()));
     menu["CostGroup"].visible = menu["PurchaseUpgrade"].visible = cards.recruited(hero);
     if (teamupgradeconfirmationmenu->attached())
@@ -83,7 +83,6 @@ void CharacterCaredSelectMenu::fillConfirmation() {
 }
 
 void CharacterCaredSelectMenu::ResetUpgrades() {
-    CurrentDiamonds = context.state.TotalDiamonds;
     for (std::size_t hero = 0; hero < HeroCount; ++hero) {
         cards.showStats(hero);
         cards.showDetails(hero);
@@ -106,7 +105,6 @@ void CharacterCaredSelectMenu::MakePurchase() {
     GameState& state = context.state;
     const std::size_t hero = cards.current();
     const int cost = CharacterUpgradeCost();
-    CurrentDiamonds -= cost;
     state.TotalDiamonds -= cost;
     const int newLevel = ++state.CharacterLevelArray[hero];
     state.CharacterBattleArray[hero] = raisedTo(newLevel, state.CharacterBattleArray[hero]);
@@ -125,7 +123,7 @@ bool CharacterCaredSelectMenu::checkPurchase() {
     if (!cards.recruited(cards.current()))
         return false;
     const bool atMaxLevel = level() >= MaxLevel;
-    if (!atMaxLevel && CharacterUpgradeCost() <= std::min(CurrentDiamonds, context.state.TotalDiamonds))
+    if (!atMaxLevel && CharacterUpgradeCost() <= context.state.TotalDiamonds)
         return true;
     (*teamupgradelackofdiamondsnotice)["Panel.NoticeText"].setText(
         atMaxLevel ? "You Have Reached Max Level With This Character!"

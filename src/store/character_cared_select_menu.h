@@ -36,8 +36,6 @@ private:
     CardRow cards;
     const NodePtr teamupgradeconfirmationmenu;
     const NodePtr teamupgradelackofdiamondsnotice;
-    // The balance as shown. Diamonds that an award pays meanwhile join it at the next opening or refresh.
-    int CurrentDiamonds = 0;
     Connections hooks;
 };
 

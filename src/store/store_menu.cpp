@@ -48,6 +48,8 @@ StoreMenu::StoreMenu(Context& context)
     for (const store::Item& item : store::items()) {
         Node& icon = ItemPurchase[item.name];
         icon["Price"].setText(std::to_string(item.price));
+        if (const auto* tonic = std::get_if<Tonic>(&item.goods))
+            icon["Icon"].setPicture(context.assets.picture(tonic->icon()));
         hooks += icon.pressed.connect([this, &item] { selectItem(item); });
     }
     for (const store::UpgradeOffer& offer : store::upgrades())
@@ -73,10 +75,8 @@ void StoreMenu::everyFrame() {
     const GameState& state = context.state;
     StoreBG["GoldCount"].setText(std::to_string(state.TotalGold));
     StoreBG["DiamondCount"].setText(std::to_string(state.TotalDiamonds));
-    for (const store::Item& item : store::items())
-        if (const auto* tonic = std::get_if<store::Tonic>(&item.goods))
-            ItemPurchase[std::string(item.name) + "Count"].setText(
-                std::to_string((state.*tonic->stocks)[tonic->grade]));
+    for (const Tonic& tonic : tonics())
+        ItemPurchase[tonic.name() + "Count"].setText(std::to_string(tonic.stock(state)));
     for (const store::UpgradeOffer& offer : store::upgrades()) {
         Node& icon = ApprenticeUpgrade[offer.name];
         icon.alpha = locked(state, offer) ? LockedAlpha : 1;

@@ -9,6 +9,7 @@
 namespace kestrow {
 namespace {
 
+// Each table has tips of its own, none twice, and each of those and of the general ones can come up.
 TEST(Tips, EveryOneCanComeUpAndFitsTheResults) {
     const TipNoticeClass tips(testAssets());
     const NodePtr menu = testAssets().make("LevelOverMenu");
@@ -16,14 +17,15 @@ TEST(Tips, EveryOneCanComeUpAndFitsTheResults) {
     sdl::Typesetter typesetter(testAssets());
     Random random(1);
 
-    for (const auto& [mode, count] : {std::pair{TipTable::ShowdownTips, 13U},
-                                      {TipTable::RiverRageTips, 4U},
-                                      {TipTable::GoldRushTips, 3U},
-                                      {TipTable::SignsTips, 3U}}) {
+    const std::size_t general = tips.table(TipTable::GeneralTips).size();
+    EXPECT_GT(general, 0U);
+    for (const TipTable mode :
+         {TipTable::ShowdownTips, TipTable::RiverRageTips, TipTable::GoldRushTips, TipTable::SignsTips}) {
+        EXPECT_GT(tips.table(mode).size(), 0U);
         std::set<std::string> seen;
         for (int draw = 0; draw < 1000; ++draw)
             seen.insert(tips.pick(mode, random));
-        EXPECT_EQ(seen.size(), 10 + count);
+        EXPECT_EQ(seen.size(), general + tips.table(mode).size());
         for (const std::string& tip : seen)
             EXPECT_EQ(typesetter.layOut({tip, line.textStyle()}, line.area).size, line.textStyle().size)
                 << tip;

@@ -40,6 +40,10 @@ TEST(Commands, DescribeTheGameAndPlayIt) {
     const auto picture = game.saveFolder() / "a shot.png";
     ask(game, "shot " + picture.string());
     EXPECT_GT(std::filesystem::file_size(picture), 10000U);
+    EXPECT_EQ(ask(game, "back"), json::object()); // The curtain is still moving.
+    for (const char* line :
+         {"frames 200", "tap MapWelcomeScreen.Continue", "tap StageSelect.MainMenu", "frames 200"})
+        ask(game, line);
     EXPECT_EQ(ask(game, "back"), json({{"quit", true}}));
 }
 

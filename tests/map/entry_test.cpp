@@ -34,9 +34,9 @@ TEST(LevelEntry, EachModeIsEnteredWithItsLevelAloneSelected) {
 }
 
 TEST(LevelEntry, FourLevelsHaveASceneBeforeThem) {
-    using enum map::Family;
+    using enum Family;
     const struct {
-        map::LevelId level;
+        LevelId level;
         int diamonds;
         double scene;
     } cases[] = {
@@ -47,7 +47,7 @@ TEST(LevelEntry, FourLevelsHaveASceneBeforeThem) {
     for (const auto& [level, diamonds, scene] : cases) {
         SCOPED_TRACE(map::markerName(level) + " holding " + std::to_string(diamonds));
         GameState save = openWorld();
-        map::diamondsOn(save, level) = diamonds;
+        diamondsOn(save, level) = diamonds;
         TestGame game(save);
         game.openMap();
         selectLevel(game, map::markerName(level));

@@ -31,7 +31,7 @@ struct Road {
 std::vector<std::string> markerNames() {
     std::vector<std::string> names;
     for (const map::Level& level : map::catalogue())
-        if (map::hasMarker(level.id))
+        if (level.hasMarker())
             names.push_back(map::markerName(level.id));
     return names;
 }
@@ -44,7 +44,7 @@ TEST(MapLayout, NoRoadCrossesAnotherOrRunsThroughAMarker) {
     for (const NodePtr& child : world.children())
         if (const auto* line = std::get_if<Stroke>(&child->content))
             roads.push_back({line->points.front(), line->points.back()});
-    ASSERT_EQ(roads.size(), 61U);
+    ASSERT_EQ(roads.size(), map::markerCount() - 1) << "one to each marker but the first";
 
     for (const Road& road : roads)
         for (const Road& other : roads)
@@ -70,7 +70,7 @@ TEST(MapLayout, EveryMarkerComesClearOfTheControlsWithItsBoxOnTheStage) {
     TestGame game(openWorld());
     game.openMap();
     const Node& screen = game->node("StageSelect");
-    ASSERT_EQ(markerNames().size(), 62U);
+    ASSERT_EQ(markerNames().size(), map::markerCount());
     for (const std::string& name : markerNames()) {
         SCOPED_TRACE(name);
         selectLevel(game, name);

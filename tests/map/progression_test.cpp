@@ -1,4 +1,4 @@
-#include "map/catalogue.h"
+#include "map/progression.h"
 #include "support/campaign.h"
 
 #include <gmock/gmock.h>
@@ -8,7 +8,7 @@
 namespace kestrow {
 namespace {
 
-using enum map::Family;
+using enum Family;
 using Names = std::set<std::string>;
 
 Names openMarkers(TestGame& game) {
@@ -31,7 +31,7 @@ void leaveAndComeBack(TestGame& game) {
 
 TEST(Progression, EachWinOpensTheNextEntryWithItsBranches) {
     const struct {
-        map::LevelId battle;
+        LevelId battle;
         int trio = 0;
         int firstOfTwoSideBattles = 0;
     } road[] = {
@@ -60,40 +60,37 @@ TEST(Progression, EachWinOpensTheNextEntryWithItsBranches) {
         EXPECT_EQ(openMarkers(game), expected);
         EXPECT_EQ(count(game, "MapMainRoad"), wins);
         EXPECT_EQ(count(game, "MapBranchRoad"), std::ssize(expected) - 1 - wins);
-        map::diamondsOn(save, battle) = 1;
+        diamondsOn(save, battle) = 1;
         ++wins;
     }
-    EXPECT_EQ(expected.size(), 62U);
+    EXPECT_EQ(expected.size(), map::markerCount());
 }
 
-TEST(Progression, NineLevelsBringRecruits) {
-    const struct {
-        map::LevelId level;
-        std::size_t hero;
-        int startLevel;
-        BattleRow row;
-        int recruits = 1;
-    } cases[] = {
-        {{GoldRush, 4}, 3, 3, battleRow(180, 16, 31), 2}, {{GoldRush, 4}, 4, 3, battleRow(115, 16, 56), 2},
-        {{Side, 4}, 5, 3, battleRow(125, 14, 70)},        {{Signs, 5}, 6, 4, battleRow(170, 13, 59)},
-        {{RiverRush, 6}, 7, 4, battleRow(195, 19, 44)},   {{RiverRush, 7}, 8, 6, battleRow(210, 21, 75)},
-        {{Signs, 8}, 9, 7, battleRow(310, 18, 72)},       {{GoldRush, 8}, 10, 7, battleRow(260, 18, 92)},
-        {{Signs, 7}, 11, 6, battleRow(225, 25, 65)},      {{Side, 9}, 12, 7, battleRow(335, 18, 52)},
-    };
-    for (const auto& [level, hero, startLevel, row, recruits] : cases) {
-        SCOPED_TRACE(HeroNames[hero]);
+// Austin and Powell join in a scene; everyone else but Jesse by a rule of the map.
+TEST(Progression, EachRecruitJoinsByOneWinAndStartsStrongerThanANewcomer) {
+    std::set<std::size_t> recruited{0, 1, 2};
+    for (const map::UnlockRule& rule : map::unlockRules()) {
+        SCOPED_TRACE(map::markerName(rule.level));
         GameState save = seasonedState();
-        map::diamondsOn(save, level) = 1;
+        diamondsOn(save, rule.level) = 1;
         TestGame game(save);
         game->tap("MainMenu.StartGame");
         EXPECT_TRUE(game.showing("CharacterUnlockedNotification"));
         const GameState stored = game.stored();
-        EXPECT_EQ(stored.CharacterUnlockedArray[hero], 1);
-        EXPECT_EQ(std::ranges::count(stored.CharacterUnlockedArray, 1), 1 + recruits);
-        EXPECT_EQ(stored.CharacterLevelArray[hero], startLevel);
-        EXPECT_EQ(stored.CharacterBattleArray[hero], row);
-        EXPECT_EQ(stored.counter(Award::CharactersUnlocked), recruits);
+        EXPECT_EQ(std::ranges::count(stored.CharacterUnlockedArray, 1), 1 + std::ssize(rule.recruits));
+        EXPECT_EQ(stored.counter(Award::CharactersUnlocked), std::ssize(rule.recruits));
+        for (const map::Recruit& recruit : rule.recruits) {
+            SCOPED_TRACE(HeroNames.at(recruit.hero));
+            EXPECT_TRUE(recruited.insert(recruit.hero).second);
+            EXPECT_EQ(stored.CharacterUnlockedArray[recruit.hero], 1);
+            EXPECT_EQ(stored.CharacterLevelArray[recruit.hero], recruit.level);
+            EXPECT_EQ(stored.CharacterBattleArray[recruit.hero], recruit.row);
+            EXPECT_GT(recruit.level, 0);
+            for (std::size_t stat = 0; stat < 3; ++stat)
+                EXPECT_GT(recruit.row[stat], StartingBattleRows.at(recruit.hero)[stat]);
+        }
     }
+    EXPECT_EQ(recruited.size(), HeroCount);
 }
 
 TEST(Progression, ARecruitWhoHasJoinedKeepsTheLevelsGainedSince) {
@@ -109,14 +106,14 @@ TEST(Progression, ARecruitWhoHasJoinedKeepsTheLevelsGainedSince) {
 TEST(Progression, TheClosingSceneNeedsTwoDiamondsAndPlaysOnce) {
     for (const int diamonds : {1, 2}) {
         GameState save = openWorld();
-        map::diamondsOn(save, {Story, 20}) = diamonds;
+        diamondsOn(save, {Story, 20}) = diamonds;
         TestGame game(save);
         game->tap("MainMenu.StartGame");
-        EXPECT_EQ(game->context().scene.CutsceneSceneNumber, diamonds == 2 ? 6 : 0);
+        EXPECT_EQ(game->context().scene.CutsceneSceneNumber, diamonds == 2 ? 6 : SceneState::NoScene);
         EXPECT_EQ(game.stored().Vantre1StoryComplete, diamonds == 2);
         game.restart();
         game.openMap();
-        EXPECT_EQ(game->context().scene.CutsceneSceneNumber, 0);
+        EXPECT_EQ(game->context().scene.CutsceneSceneNumber, SceneState::NoScene);
     }
 }
 

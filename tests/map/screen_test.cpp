@@ -91,6 +91,30 @@ TEST(InfoBox, StandsWhereThereIsRoom) {
         EXPECT_EQ(map::SSInfoLocation({marker.x, marker.y, 50, 50}, width, height), box) << marker.x;
 }
 
+// The box of Gold Rush 8, with the map in its far corner, puts CloseInfo over Achievements, which acts on
+// release; a drag may end over it too. Neither finger pressed Achievements, so neither signs in.
+TEST(MapTouch, AControlThatActsOnReleaseHearsOnlyTheFingerThatPressedIt) {
+    GameState save = openWorld();
+    save.ProspectorLevelDiamondArray.fill(1);
+    TestGame game(save);
+    game.openMap();
+    game.drag({420, 600}, {60, 200});
+    game.drag({420, 600}, {60, 200});
+    ASSERT_EQ(game->node("StageSelectMap").position(), (Point{-1320, -1000}));
+    game->tap("ProspectStage8");
+    const Rect close = game->node("SSInfo.CloseInfo").stageBounds();
+    ASSERT_TRUE(close.overlaps(game->node("Achievements").stageBounds()));
+
+    const auto signingIn = [&] { return game.text("Achievements.SignInText").empty(); };
+    game->tap("SSInfo.CloseInfo");
+    EXPECT_GT(game->node("SSInfo").x, StageWidth);
+    EXPECT_FALSE(signingIn());
+    game.drag({200, 400}, game->node("Achievements").stageBounds().centre());
+    EXPECT_FALSE(signingIn());
+    game->tap("Achievements");
+    EXPECT_TRUE(signingIn());
+}
+
 TEST(MapBackKey, ClosesWhatIsOpenBeforeItAsksToExit) {
     TestGame game(seasonedState());
     game.openMap();
@@ -121,9 +145,10 @@ TEST(Notices, APromptStaysUntilItIsPressedAndThenNeverReturns) {
         double before;
         const char *prompt, *control;
         double after;
-    } cases[] = {{0, "MapWelcomeScreen", "Continue", 1.5},
-                 {2, "AlphaCrowdfundingNotice", "Banner", 2.5},
-                 {2, "AlphaCrowdfundingNotice", "Words", 2.5}};
+    } cases[] = {
+        {PromptStep::Nothing, "MapWelcomeScreen", "Continue", PromptStep::WelcomeSeen},
+        {PromptStep::Crowdfunding, "AlphaCrowdfundingNotice", "Banner", PromptStep::CrowdfundingSeen},
+        {PromptStep::Crowdfunding, "AlphaCrowdfundingNotice", "Words", PromptStep::CrowdfundingSeen}};
     for (const auto& [before, prompt, control, after] : cases) {
         SCOPED_TRACE(control);
         TestGame game(GameState{.MenuPromptCount = before});
@@ -143,7 +168,8 @@ TEST(Notices, ThoseEarnedComeUpOnceAndCloseTogether) {
                            game.showing("CharacterUpgradeNotificationMenu"), game.showing("EnjoyingTheGame")};
     };
     const std::vector none(3, false);
-    GameState save{.BattleStoryLevelDiamondArray = {1}, .MenuPromptCount = 1.5, .LevelsPlayed = 4};
+    GameState save{
+        .BattleStoryLevelDiamondArray = {1}, .MenuPromptCount = PromptStep::WelcomeSeen, .LevelsPlayed = 4};
     TestGame early(save);
     early.openMap();
     EXPECT_EQ(shown(early), none);

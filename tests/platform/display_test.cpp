@@ -62,14 +62,36 @@ TEST_F(Touch, PassesThroughWhatIsHiddenUntouchableOrMaskedButNotWhatIsClear) {
     EXPECT_EQ(stage.root().hitTest({120, 120}), nullptr);
 }
 
-TEST_F(Touch, ClicksOnlyWhatWasPressedAndReleased) {
-    listen(button.clicked, "button");
-    listen(panel.clicked, "panel");
-    stage.press({250, 250});
+TEST_F(Touch, ReleasesOnlyWhatTheSameFingerPressed) {
+    listen(button.released, "button");
+    listen(panel.released, "panel");
+    listen(stage.root().released, "stage");
+    stage.press({250, 250}); // Began beside the button, ends on it.
     stage.release({120, 120});
+    stage.press({120, 120}); // Began on the button, ends beside it.
+    stage.release({250, 250});
     stage.press({120, 120});
     stage.release({130, 130});
-    EXPECT_THAT(heard, ElementsAre("panel", "button", "panel"));
+    stage.press({5, 5}); // Began on nothing.
+    stage.release({120, 120});
+    EXPECT_THAT(heard, ElementsAre("panel", "stage", "panel", "stage", "button", "panel", "stage", "stage"));
+
+    // A control that the press takes away leaves the release to what the finger meets next, which it
+    // did not press.
+    heard.clear();
+    Node& cover = addBox(stage.root(), "cover", {100, 100, 60, 60});
+    listen(cover.released, "cover");
+    hooks += cover.pressed.connect([&cover] { cover.detach(); });
+    stage.press({120, 120});
+    stage.release({120, 120});
+    EXPECT_THAT(heard, ElementsAre("stage"));
+
+    // What a release hooks further out waits for the next touch.
+    heard.clear();
+    hooks += button.released.connect([this] { listen(stage.root().released, "late"); });
+    stage.press({120, 120});
+    stage.release({120, 120});
+    EXPECT_THAT(heard, ElementsAre("button", "panel", "stage"));
 }
 
 TEST_F(Touch, SurvivesAHandlerThatDestroysItsClipAndItsHooks) {

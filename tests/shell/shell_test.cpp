@@ -1,5 +1,6 @@
 #include "platform/audio/vorbis_stream.h"
 #include "support/campaign.h"
+#include "support/play_scene.h"
 
 #include <gmock/gmock.h>
 
@@ -73,8 +74,11 @@ TEST(Curtain, AChangeAskedForWhileItOpensRunsItsWholeCourse) {
 
 TEST(Curtain, TwoRequestsInOneFrameEndOnTheLaterScreen) {
     TestGame game;
-    game->release(game->node("Options").stageBounds().centre());
-    game->release(game->node("Credits").stageBounds().centre());
+    for (const char* button : {"Options", "Credits"}) {
+        const Point centre = game->node(button).stageBounds().centre();
+        game->press(centre);
+        game->release(centre);
+    }
     game.waitForCurtain();
     EXPECT_THAT(layers(game), ElementsAre("CreditsMenu"));
 }
@@ -97,6 +101,39 @@ TEST(BackKey, DoesNothingInTheOptionsAsksOnTheMapAndQuitsFromTheMenu) {
         game->tap(answer);
     }
     EXPECT_TRUE(game->quitting());
+}
+
+// During a change both screens are attached, the incoming one hidden, and a scene covers the map.
+TEST(BackKey, WaitsForTheCurtainToOpenAndIsLostOnAScene) {
+    TestGame game(seasonedState());
+    const auto back = [&] {
+        game->back();
+        game->frames(1);
+        return !game->quitting() && !game.showing("ExitConfirmationMenu");
+    };
+    game->tap("MainMenu.StartGame");
+    EXPECT_TRUE(back());
+    game.seconds(1.5);
+    EXPECT_TRUE(back());
+    game.waitForCurtain();
+    game->tap("StageSelect.MainMenu");
+    for (const double wait : {0.0, 0.5, 0.6, 1.0}) {
+        game.seconds(wait);
+        EXPECT_TRUE(back()) << wait;
+    }
+    game.waitForCurtain();
+    EXPECT_TRUE(game.showing("MainMenu"));
+    game->back();
+    EXPECT_TRUE(game->quitting());
+
+    game.restart();
+    game.openMap();
+    selectLevel(game, "BattleStage1");
+    game->tap("SSInfo.Enter");
+    ASSERT_TRUE(scenePlaying(game));
+    EXPECT_TRUE(back());
+    game.seconds(3);
+    EXPECT_TRUE(back());
 }
 
 TEST(Music, ResumesOnEveryMenuFromWhereItStoppedAndThenStartsOver) {
@@ -167,6 +204,7 @@ TEST(DataReset, ItsDialogDoesNotFollowIntoALevel) {
 TEST(SignIn, TheIconSignsInAndOutAndTheAnswerComesLater) {
     TestGame game;
     const Point icon = game->node("MainMenu.GPGIcon").stageBounds().centre();
+    game->press(icon);
     game->release(icon);
     EXPECT_EQ(game.text("InOutText"), "To Sign In");
     game->frames(1);

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 
 namespace kestrow {
 namespace {
@@ -16,6 +17,13 @@ namespace fs = std::filesystem;
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::set<std::string> keysOf(const SaveFile::Rows& rows) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : rows)
+        keys.insert(key);
+    return keys;
 }
 
 class Save : public testing::Test {
@@ -48,17 +56,20 @@ TEST_F(Save, StoresArraysAsTheyStandAndNumbersAsLastWritten) {
     state.TotalGold = 40;
     state.purchased(Upgrade::SPPlus2) = true;
     store->write(state.TotalGold, state.purchased(Upgrade::SPPlus2));
+    EXPECT_THAT(store->unwritten(), testing::IsEmpty());
     state.TotalGold = 99;
-    state.MenuPromptCount = 1;
+    state.MenuPromptCount = PromptStep::Welcome;
+    EXPECT_THAT(store->unwritten(), testing::ElementsAre("totalgold", "menupromptcount"));
+    const auto everyKey = keysOf(store->snapshot());
     store->flush();
 
     open();
     EXPECT_EQ(state.CharacterUnlockedArray[3], 1);
     EXPECT_EQ(state.CharacterBattleArray[2][1], 12.5);
     EXPECT_EQ(state.TotalGold, 40);
-    EXPECT_EQ(state.MenuPromptCount, 0);
+    EXPECT_EQ(state.MenuPromptCount, PromptStep::Nothing);
     const auto rows = rowsOnDisk();
-    EXPECT_EQ(rows.size(), 53U);
+    EXPECT_EQ(keysOf(rows), everyKey);
     EXPECT_EQ(rows.at("spplus2purchased"), "true");
     EXPECT_EQ(warnings(), 0);
 }
@@ -160,7 +171,7 @@ TEST_F(Save, ASecondCopyOfTheGameIsRefused) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
 }
 
-TEST_F(Save, AResetLeavesFiftyDefaultsAndRemembersTheNoticesUntilTheRunEnds) {
+TEST_F(Save, AResetLeavesTheDefaultsAndRemembersTheNoticesUntilTheRunEnds) {
     SaveFile(folder.path(), console)
         .write(
             {{"totalgold", "9"}, {"awardnotificationused", "true"}, {"levelsplayed", "3"}, {"stranger", "1"}},
@@ -170,10 +181,13 @@ TEST_F(Save, AResetLeavesFiftyDefaultsAndRemembersTheNoticesUntilTheRunEnds) {
     store->flush();
     EXPECT_TRUE(state.AwardBadgeNotificationUsed);
     EXPECT_EQ(state.LevelsPlayed, 3);
+    EXPECT_THAT(store->unwritten(), testing::IsEmpty());
+    std::set<std::string> stored = keysOf(store->snapshot());
+    for (const char* key : {"awardnotificationused", "upgradepurchasenotificationused", "levelsplayed"})
+        stored.erase(key);
     const auto rows = rowsOnDisk();
-    EXPECT_EQ(rows.size(), 50U);
+    EXPECT_EQ(keysOf(rows), stored);
     EXPECT_EQ(rows.at("totalgold"), "0");
-    EXPECT_FALSE(rows.contains("awardnotificationused"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "store/catalogue.h"
 #include "support/campaign.h"
 
 #include <gmock/gmock.h>
@@ -126,52 +127,49 @@ TEST(Store, TheLastTonicAndTheLastPackAreStillSold) {
     EXPECT_EQ(game.state().TotalDiamonds, 10008);
 }
 
-TEST(Store, EveryChainOfUpgradesIsBoughtInOrder) {
-    using enum Upgrade;
-    struct Step {
-        std::string icon;
-        Upgrade upgrade;
-        int cost;
-    };
-    std::vector<std::vector<Step>> chains{
-        {{"CPPlus1", CPPlus1, 3}, {"CPPlus2", CPPlus2, 6}},
-        {{"DefenseCPDecrease", DefenseCPDecrease, 15},
-         {"AttackCPDecrease", AttackCPDecrease, 15},
-         {"MoveCPDecrease", MoveCPDecrease, 15}},
-        {{"RevealStats", RevealStats, 1}, {"MultiAttack", MultiAttack, 25}},
-        {{"SPPlus1", SPPlus1, 2},
-         {"SPPlus2", SPPlus2, 4},
-         {"SPPlus3", SPPlus3, 6},
-         {"SPPlus4", SPPlus4, 8},
-         {"SPPlus5", SPPlus5, 12}},
-        {{"Special1Unlock", Special1Unlock, 3},
-         {"Special3Unlock", Special3Unlock, 5},
-         {"Special2Unlock", Special2Unlock, 10},
-         {"Special4Unlock", Special4Unlock, 20}},
-    };
-    for (int slot = 0; slot < 4; ++slot) {
-        const std::string stem = "Special" + std::to_string(slot + 1) + "SPDecrease";
-        const Upgrade first = Special1SPDecrease1 + 3 * slot;
-        chains.push_back({{stem + "1", first, slot == 0 ? 10 : 7},
-                          {stem + "2", first + 1, 15},
-                          {stem + "3", first + 2, 20}});
+// Each upgrade needs the one before it in its chain. Every chain starts with one that needs nothing, and
+// every upgrade is on one chain.
+std::vector<std::vector<store::UpgradeOffer>> upgradeChains() {
+    std::vector<std::vector<store::UpgradeOffer>> chains;
+    std::size_t offered = 0;
+    for (const store::UpgradeOffer& first : store::upgrades()) {
+        if (first.prerequisite)
+            continue;
+        auto& chain = chains.emplace_back(1, first);
+        for (bool longer = true; longer;) {
+            longer = false;
+            for (const store::UpgradeOffer& offer : store::upgrades())
+                if (offer.prerequisite == chain.back().upgrade && !longer) {
+                    chain.push_back(offer);
+                    longer = true;
+                }
+        }
+        offered += chain.size();
     }
+    EXPECT_EQ(offered, UpgradeCount);
+    return chains;
+}
 
-    int diamonds = 321;
+TEST(Store, EveryChainOfUpgradesIsBoughtInOrder) {
+    const auto chains = upgradeChains();
+    int diamonds = 0;
+    for (const store::UpgradeOffer& offer : store::upgrades())
+        diamonds += offer.cost;
     TestGame game(withPurse(0, diamonds));
     openStore(game);
     game->tap("CharTab");
     for (const auto& chain : chains) {
         for (auto step = chain.begin(); step != chain.end(); ++step) {
-            SCOPED_TRACE(step->icon);
+            const std::string icon(step->name);
+            SCOPED_TRACE(icon);
             for (auto later = step + 1; later != chain.end(); ++later) {
-                game->tap(later->icon);
+                game->tap(std::string(later->name));
                 EXPECT_EQ(priceLine(game), "LockedText");
-                EXPECT_EQ(game->node(later->icon).alpha, 0.25);
+                EXPECT_EQ(game->node(std::string(later->name)).alpha, 0.25);
             }
-            game->tap(step->icon);
-            EXPECT_EQ(game->node(step->icon).alpha, 1);
-            EXPECT_FALSE(game.showing(step->icon + ".Purchased"));
+            game->tap(icon);
+            EXPECT_EQ(game->node(icon).alpha, 1);
+            EXPECT_FALSE(game.showing(icon + ".Purchased"));
             EXPECT_EQ(priceLine(game), std::to_string(step->cost) + " Diamond2 Purchase");
 
             game->tap("StoreBG.Purchase");
@@ -188,10 +186,11 @@ TEST(Store, EveryChainOfUpgradesIsBoughtInOrder) {
     openStore(game);
     game->tap("CharTab");
     for (const auto& chain : chains) {
-        for (const Step& step : chain) {
-            game->tap(step.icon);
-            EXPECT_TRUE(game.showing(step.icon + ".Purchased")) << step.icon;
-            EXPECT_EQ(priceLine(game), "PurchasedText") << step.icon;
+        for (const store::UpgradeOffer& step : chain) {
+            const std::string icon(step.name);
+            game->tap(icon);
+            EXPECT_TRUE(game.showing(icon + ".Purchased")) << icon;
+            EXPECT_EQ(priceLine(game), "PurchasedText") << icon;
         }
     }
 }

@@ -87,21 +87,18 @@ TEST(TeamMenu, EachCardLevelsUpItsOwnHero) {
     EXPECT_EQ(game->node("Card13").stageBounds().centre(), (Point{240, 400}));
 }
 
-TEST(TeamMenu, AnAwardPaidMeanwhileIsKeptAndShowsAfterARefresh) {
+// The first level-up earns an award, whose diamond pays for part of the third.
+TEST(TeamMenu, AnAwardPaidMeanwhileShowsAndCountsAtOnce) {
     TestGame game(withDiamonds(5, false));
     openTeam(game);
     levelUp(game);
     levelUp(game);
     EXPECT_EQ(game.state().TotalDiamonds, 3);
-    EXPECT_EQ(game.text("TotalDiamondText"), "2");
-    game->tap("PurchaseUpgrade");
-    EXPECT_EQ(game.text("NoticeText"), TooFewDiamonds);
-    game->tap("TeamUpgradeLackofDiamondsNotice.Continue");
-
-    game->tap("CharacterCaredSelectMenu.Reset");
+    EXPECT_EQ(game.text("TotalDiamondText"), "3");
     levelUp(game);
     EXPECT_EQ(game.text("Card1.Level"), "Lvl. 3");
     EXPECT_EQ(game.state().TotalDiamonds, 0);
+    EXPECT_EQ(game.text("TotalDiamondText"), "0");
 }
 
 TEST(TeamMenu, YesChecksAgainForTheHeroThatHasSlidUnderIt) {

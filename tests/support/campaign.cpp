@@ -44,7 +44,7 @@ GameState openWorld() {
     GameState state = seasonedState();
     const auto& entries = map::mainRoad();
     for (std::size_t index = 0; index + 1 < entries.size(); ++index)
-        map::diamondsOn(state, entries[index].battle) = 1;
+        diamondsOn(state, entries[index].battle) = 1;
     constexpr std::size_t Powell = 1, Austin = 2, Malcolm = 5;
     for (const std::size_t hero : {Powell, Austin, Malcolm})
         state.CharacterUnlockedArray[hero] = 1;

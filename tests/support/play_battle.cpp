@@ -1,5 +1,6 @@
 #include "support/play_battle.h"
 
+#include "showdown/rules/action.h"
 #include "showdown/rules/directions.h"
 
 #include <algorithm>
@@ -11,7 +12,10 @@ using showdown::inLine;
 using showdown::manhattan;
 
 constexpr int MostRounds = 100;
-constexpr int LineAttackCost = 2;
+
+int lineAttackCost(TestGame& game) {
+    return showdown::Costs::lowered(game->context().state).NormalAttackCPCost;
+}
 
 const Node& tileAt(TestGame& game, Cell cell) {
     return game->node("Tiles.Tile" + std::to_string(tileIndex(cell)));
@@ -67,7 +71,8 @@ bool attack(TestGame& game, const Fighter& hero) {
 
 // Only if it leaves the points to attack with. Otherwise they are better saved for a target attack.
 bool stepIntoLine(TestGame& game, const Fighter& hero) {
-    if (hero.ap <= LineAttackCost)
+    const int cost = lineAttackCost(game);
+    if (hero.ap <= cost)
         return false;
     tapTile(game, hero.cell);
     if (!game.showing("ActionSelectMenu"))
@@ -76,7 +81,7 @@ bool stepIntoLine(TestGame& game, const Fighter& hero) {
     game->tap("MoveSelectMenu.Normal");
     const std::vector<Cell> foes = foesByDistance(game, hero.cell);
     for (const Cell cell : markedTiles(game)) {
-        if (manhattan(hero.cell, cell) <= hero.ap - LineAttackCost && firstInLine(cell, foes)) {
+        if (manhattan(hero.cell, cell) <= hero.ap - cost && firstInLine(cell, foes)) {
             tapTile(game, cell);
             return true;
         }

@@ -13,7 +13,6 @@ using namespace gold;
 // Time is counted in beats of two frames, which is what a tap takes.
 constexpr int FramesPerBeat = 2;
 constexpr int LongestPlay = 360;
-constexpr int WallCount = 13;
 constexpr int MostBodies = 100;
 constexpr double BelowShelf = 740;
 constexpr int MostRehearsals = 500;
@@ -52,13 +51,13 @@ double closeness(const Field& field) {
     for (const World::Body& body : field.world().bodies()) {
         if (!undecided(body))
             continue;
-        const double gap = body.kind == Kind::Gold1 ? 142 : body.kind == Kind::Gold2 ? 400 : 282;
-        sum += 0.3 * (1 - std::abs(body.centre().x - gap) / StageWidth);
+        sum += 0.3 * (1 - std::abs(body.centre().x - binMouth(body.kind)) / StageWidth);
     }
     return sum;
 }
 
-// Does to a field what the screen will do, in the same order, with a copy of the game's chance.
+// Does to a field what the screen will do, with a copy of the game's chance. The drop timer's ticks come
+// before the frame's own work.
 Rehearsal rehearse(int level, const Plan& plan, Random chance) {
     Field field(level);
     const int framesPerDrop = field.dropInterval() * FramesPerSecond / 1000;
@@ -66,8 +65,7 @@ Rehearsal rehearse(int level, const Plan& plan, Random chance) {
     const auto runFrame = [&] {
         if (++frame % framesPerDrop == 0)
             field.dropDirt(chance);
-        field.step(Timestep);
-        field.sift();
+        field.update(Timestep);
     };
 
     Rehearsal rehearsal;
@@ -87,7 +85,11 @@ Rehearsal rehearse(int level, const Plan& plan, Random chance) {
 // Climbs from a blind plan by changing a few of its taps at a time.
 Rehearsal bestRehearsal(int level, const Random& chance) {
     Random whim(level);
-    const int bodies = static_cast<int>(Field(level).world().bodies().size());
+    const Field field(level);
+    const auto bodies = static_cast<int>(field.world().bodies().size());
+    // The walls come first, and are never tapped.
+    const auto walls =
+        static_cast<int>(std::ranges::count(field.world().bodies(), Form::Wall, &World::Body::form));
     Rehearsal best;
     Plan plan{};
     double planScore = 0;
@@ -98,7 +100,7 @@ Rehearsal bestRehearsal(int level, const Random& chance) {
             std::ranges::generate(trial, [&] { return whim.RandomNumber(0, 120); });
         }
         for (int changes = whim.RandomNumber(1, 3); changes > 0; --changes)
-            trial.at(whim.RandomNumber(WallCount, bodies + 2)) = whim.RandomNumber(0, LongestPlay - 80);
+            trial.at(whim.RandomNumber(walls, bodies + 2)) = whim.RandomNumber(0, LongestPlay - 80);
 
         Rehearsal rehearsal = rehearse(level, trial, chance);
         if (rehearsal.score > planScore + 0.01)

@@ -1,19 +1,16 @@
 #include "support/play_scene.h"
 
-#include <cmath>
-
 namespace kestrow {
 
 bool scenePlaying(TestGame& game) {
-    const double number = game->context().scene.CutsceneSceneNumber;
-    return number > 0 && number == std::floor(number);
+    return game->context().scene.playing().has_value();
 }
 
 DialogueTable tapThroughScene(TestGame& game, const std::function<void()>& atRest) {
     constexpr int FramesBetweenTaps = 12;
     constexpr int LongestScene = 2000; // In rounds of the loop below.
 
-    const int number = static_cast<int>(game->context().scene.CutsceneSceneNumber);
+    const int number = game->context().scene.playing().value();
     const std::string path = "scenetype" + std::to_string(number);
     game.waitFor(path);
     const Node& clip = game->node(path);

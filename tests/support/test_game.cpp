@@ -32,8 +32,9 @@ void writeSave(const fs::path& folder, const GameState& state) {
 }
 
 GameState seasonedState() {
-    return {
-        .MenuPromptCount = 2.5, .AwardBadgeNotificationUsed = true, .UpgradePurchaseNotificationUsed = true};
+    return {.MenuPromptCount = PromptStep::CrowdfundingSeen,
+            .AwardBadgeNotificationUsed = true,
+            .UpgradePurchaseNotificationUsed = true};
 }
 
 TestGame::TestGame(const std::optional<GameState>& save, std::uint64_t seed) : seed(seed) {
@@ -48,13 +49,24 @@ void TestGame::launch() {
     driver->tap("GPGNotice.No");
 }
 
+void TestGame::expectEverythingWritten() const {
+    std::string lost;
+    for (const std::string_view key : driver->context().savedata1.unwritten())
+        if (key != "menupromptcount")
+            lost.append(" ").append(key);
+    if (!lost.empty())
+        throw std::logic_error("changed, but never written to the save:" + lost);
+}
+
 void TestGame::restart() {
+    expectEverythingWritten();
     driver.reset();
     launch();
 }
 
 // Read from a copy, since the running game holds the lock on the save itself.
 GameState TestGame::stored() const {
+    expectEverythingWritten();
     const TempFolder copy;
     fs::copy(folder.path(), copy.path());
     GameState state;

@@ -43,7 +43,8 @@ public:
     bool showing(std::string_view path) const { return driver->find(path) != nullptr; }
     const std::string& text(std::string_view path) const { return driver->node(path).text(); }
     const GameState& state() const { return driver->context().state; }
-    // What is on disk now, which is all that a kill would leave.
+    // What is on disk now, which is all that a kill would leave. Like a restart, it throws if a number or a
+    // flag has changed without being written, except the prompt step that the shell moves.
     GameState stored() const;
     // The lines that the game has written to stderr.
     std::string warnings() const { return log.str(); }
@@ -64,6 +65,7 @@ public:
 
 private:
     void launch();
+    void expectEverythingWritten() const;
 
     TempFolder folder;
     std::uint64_t seed;

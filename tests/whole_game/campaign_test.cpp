@@ -14,9 +14,6 @@
 namespace kestrow {
 namespace {
 
-using map::Family;
-using map::LevelId;
-
 void win(TestGame& game, LevelId level) {
     switch (level.family) {
     case Family::RiverRush: winRiverRush(game, level.number); break;
@@ -52,7 +49,7 @@ protected:
     void watchScene() {
         if (!scenePlaying(game))
             return;
-        scenes.push_back(static_cast<int>(game->context().scene.CutsceneSceneNumber));
+        scenes.push_back(game->context().scene.playing().value());
         tapThroughScene(game);
     }
 

@@ -77,6 +77,9 @@ private:
         using testing::Pointwise;
         EXPECT_GE(now.TotalGold, 0);
         EXPECT_GE(now.TotalDiamonds, 0);
+        // A battle warns if a player's unit is let pay with points that it lacks: only a tonic may take its
+        // points below 0, and only to -1. Lower still comes from the enemies alone.
+        EXPECT_EQ(game.warnings(), "");
         for (const auto* stock : {&now.HealthItemsArray, &now.AttackItemsArray, &now.DefenseItemsArray})
             EXPECT_THAT(*stock, Each(Ge(0)));
         if (mayReset && diamondsEarned(now) == 0)

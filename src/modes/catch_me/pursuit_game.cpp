@@ -1,4 +1,5 @@
 #include "modes/catch_me/pursuit_game.h"
+#include "state/levels.h"
 
 #include <utility>
 
@@ -118,7 +119,7 @@ void PursuitGame::RoundOver() {
     stopTimers();
     const RankStep& earned = level->chase.rank();
     GameState& state = context.state;
-    raiseDiamonds(state, state.PursuitLevelDiamondArray.at(level->chase.stage.number), earned.diamonds);
+    raiseDiamonds(state, diamondsOn(state, {Family::CatchMe, level->chase.stage.number}), earned.diamonds);
     finishLevel({.rank = earned.rank,
                  .diamonds = earned.diamonds,
                  .lines = {{{"Blocks Destroyed", ""}, {"Minerals Collected", ""}, {"Gold Alchemized", ""}}}});

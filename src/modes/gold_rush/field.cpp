@@ -1,5 +1,7 @@
 #include "modes/gold_rush/field.h"
 
+#include <stdexcept>
+
 namespace kestrow::gold {
 namespace {
 
@@ -28,6 +30,7 @@ constexpr int SmallestRadius = 20;
 constexpr int LargestRadius = 50;
 constexpr Material BallMaterial{.friction = 0.1, .restitution = 0.7};
 
+constexpr double ShelfTop = 700;
 constexpr double BinDepth = 725;
 constexpr double LeftDivider = 223;
 constexpr double RightDivider = 328;
@@ -43,6 +46,18 @@ bool inOwnBin(Kind kind, Point centre) {
     case Kind::Gold3: return centre.x > LeftDivider && centre.x < RightDivider;
     default: return false;
     }
+}
+
+double binMouth(Kind nugget) {
+    const Rect* left = nullptr;
+    for (const Rect& wall : Walls) {
+        if (wall.y != ShelfTop)
+            continue;
+        if (left && inOwnBin(nugget, {(left->right() + wall.x) / 2, BinDepth + 1}))
+            return (left->right() + wall.x) / 2;
+        left = &wall;
+    }
+    throw std::invalid_argument("no bin for that kind");
 }
 
 Field::Field(int level) : schedule(ProspectorArrays::DirtDropTimeFunc(level)) {

@@ -1,4 +1,5 @@
 #include "modes/gold_rush/prospector_game.h"
+#include "state/levels.h"
 
 #include "platform/display/timeline.h"
 #include "platform/numbers.h"
@@ -60,7 +61,7 @@ void ProspectorGame::StartGame() {
 
     startPanel = Piece(clip["Controls"], context.assets.make("StartProspectLevel"));
     startPanel["StageID"].setText("Stage " + std::to_string(level));
-    offerHooks += startPanel["ClickHere"].clicked.connect([this] { init(); });
+    offerHooks += startPanel["ClickHere"].released.connect([this] { init(); });
 
     if (level == 1) {
         tutorialscreen3 = Piece(clip["Controls"], context.assets.make("TutorialScreen3", "tutorialscreen3"));
@@ -77,7 +78,7 @@ void ProspectorGame::init() {
     play.emplace(context.assets, *clip, level);
     play->hooks += context.clock.everyFrame.connect([this] { update(); });
     play->hooks += context.stage.root().released.connect([this] { tapField(); });
-    play->hooks += play->cashingold->clicked.connect([this] { CashinGoldFunc(); });
+    play->hooks += play->cashingold->released.connect([this] { CashinGoldFunc(); });
     clip["Outlines"].visible = true;
 
     InGame = true;
@@ -89,13 +90,14 @@ void ProspectorGame::init() {
 
 void ProspectorGame::update() {
     // Deactivation freezes only a level that is still in play.
-    play->field.step(InGame ? timestep : gold::Timestep);
-    if (play->field.goldSifted() == gold::NuggetCount)
-        CashinGoldFunc();
-    for (const gold::Kind nugget : play->field.sift()) {
+    // The level cashes in on the frame after the last nugget came in.
+    const bool allIn = play->field.goldSifted() == gold::NuggetCount;
+    for (const gold::Kind nugget : play->field.update(InGame ? timestep : gold::Timestep)) {
         context.audio.play("GoldRushCorrect" + sizeOf(nugget));
         play->binMarks[sizeOf(nugget)].timeline().play();
     }
+    if (allIn)
+        CashinGoldFunc();
     play->view.follow(play->field.world());
 }
 
@@ -123,7 +125,7 @@ void ProspectorGame::CashinGoldFunc() {
     const gold::Field& field = play->field;
     state.counter(Award::GoldRushDirtDestroyed) += field.dirtDestroyed();
     const FindsReward reward =
-        payFinds(state, state.ProspectorLevelDiamondArray.at(level - 1), level, field.goldSifted());
+        payFinds(state, diamondsOn(state, {Family::GoldRush, level}), level, field.goldSifted());
     for (int reached = 0; reached < reward.diamonds; ++reached)
         context.console.debug(std::string("You Get an ") + "CBA"[reached]);
 

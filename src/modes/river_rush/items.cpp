@@ -1,4 +1,5 @@
 #include "modes/river_rush/items.h"
+#include "state/levels.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,10 +34,11 @@ constexpr int HighestUpgrade = 6;
 
 } // namespace
 
-Items::Items(Context& context, Node& screen, Cover& cover, std::function<void()> togglePause)
+Items::Items(Context& context, Node& screen, Cover& cover, Pace& pace, std::function<void()> togglePause)
     : context(context),
       screen(screen),
       cover(cover),
+      pace(pace),
       togglePause(std::move(togglePause)),
       upgrades(context.state.ItemUpgradeArray),
       uses(context.state.ItemsArray),
@@ -64,7 +66,7 @@ void Items::select(Item item) {
     start(item);
     --uses[index];
     // Until the fourth level is won, the items are on the house.
-    if (state.LevelDiamondArray[3] >= 1)
+    if (diamondsOn(state, {Family::RiverRush, 4}) >= 1)
         --state.ItemsArray[index];
     context.savedata1.flush();
     abilityselectmenu[Symbols[index].countText].setText(std::to_string(uses[index]));
@@ -81,7 +83,7 @@ void Items::start(Item item) {
     switch (item) {
     case Item::WaterSlow:
         context.console.debug("Water Slow Down");
-        context.valueTweens.timeScale = 0.5 - 0.075 * upgrade(item);
+        pace.slow(0.5 - 0.075 * upgrade(item));
         WaterSlowDownLimiter = 0;
         SlowedDown = true;
         break;
@@ -114,7 +116,7 @@ void Items::everyFrame() {
     }
     if (reaches(WaterSlowDownLimiter, duration(Item::WaterSlow) - EarlyEnd)) {
         context.console.debug("Original Water Speed");
-        context.valueTweens.timeScale = 1;
+        pace.endSlow();
         SlowedDown = false;
     }
     if (reaches(SonarLimiter, duration(Item::Sonar) - SonarEarlyEnd))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/river_rush/cover.h"
+#include "modes/river_rush/pace.h"
 #include "state/context.h"
 
 namespace kestrow::river {
@@ -12,7 +13,7 @@ enum class Item { WaterSlow, Drill, Bomb, Sonar };
 // the menu. Their times count frames, whatever the time scale.
 class Items {
 public:
-    Items(Context& context, Node& screen, Cover& cover, std::function<void()> togglePause);
+    Items(Context& context, Node& screen, Cover& cover, Pace& pace, std::function<void()> togglePause);
 
     // Uses the item. The first time ever, it pauses and shows the item's page instead.
     void select(Item item);
@@ -41,6 +42,7 @@ private:
     Context& context;
     Node& screen;
     Cover& cover;
+    Pace& pace;
     std::function<void()> togglePause;
     std::array<int, 4> upgrades;
     std::array<int, 4> uses;

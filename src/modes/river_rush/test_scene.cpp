@@ -1,4 +1,5 @@
 #include "modes/river_rush/test_scene.h"
+#include "state/levels.h"
 
 #include "modes/river_rush/meters.h"
 #include "modes/river_rush/river_view.h"
@@ -10,7 +11,6 @@ namespace {
 using namespace river;
 
 constexpr int AxePower = 5;
-constexpr double SpeedUpScale = 4;
 constexpr double GoldPerMineral = 0.15;
 
 // By the share of the wells that were filled, or below 0 for a river that was not completed. The gold is for
@@ -46,9 +46,10 @@ struct TestScene::Level {
           speedupbutton(screen.node(), screen.context.assets.make("SpeedUpButton", "speedupbutton")),
           ingameminerals(screen.node(), screen.context.assets.make("InGameMinerals", "ingameminerals")),
           startwaterflow(screen.node(), screen.context.assets.make("StartWaterFlow", "startwaterflow")),
+          pace(screen.context.valueTweens),
           boost(screen.context, screen.node()),
           rage(screen.context, screen.node()),
-          items(screen.context, screen.node(), cover, [&screen] { screen.OnBackPress(); }) {}
+          items(screen.context, screen.node(), cover, pace, [&screen] { screen.OnBackPress(); }) {}
 
     bool hardenBlockOver(Cell cell) {
         Block* block = cover.at(cell - Cell{0, FirstCoveredRow});
@@ -63,12 +64,12 @@ struct TestScene::Level {
     Piece speedupbutton;
     Piece ingameminerals;
     Piece startwaterflow;
+    Pace pace;
     BoostMeter boost;
     RageMeter rage;
     Items items;
     Piece tutorialPage;
     Connections hooks;
-    bool SpeedUp = false;
 };
 
 TestScene::TestScene(Context& context) : ModeScreen(context, "TestScene", "testscene") {}
@@ -110,7 +111,6 @@ void TestScene::everyFrame() {
 
 void TestScene::clearLevel() {
     level.reset();
-    context.valueTweens.timeScale = 1;
 }
 
 void TestScene::onResume() {
@@ -139,7 +139,7 @@ void TestScene::LevelStart() {
     context.console.debug("Map Width " + std::to_string(record->width()));
     context.console.debug("Map Height " + std::to_string(RiverRows));
     level = std::make_unique<Level>(*this, *record);
-    if (context.state.LevelDiamondArray[0] < 1)
+    if (diamondsOn(context.state, {Family::RiverRush, 1}) < 1)
         level->cover.at({2, 0})->glow();
     level->startwaterflow["StageID"].setText("Stage " + std::to_string(stage));
     level->hooks += level->startwaterflow["ClickHere"].pressed.connect([this] { StartGame(); });
@@ -171,8 +171,7 @@ void TestScene::StartGame() {
 }
 
 void TestScene::SpeedUpFunc() {
-    level->SpeedUp = !level->SpeedUp;
-    context.valueTweens.timeScale = level->SpeedUp ? SpeedUpScale : 1;
+    level->pace.toggleSpeedUp();
 }
 
 void TestScene::BlockClicked(Block& block) {
@@ -184,7 +183,7 @@ void TestScene::BlockClicked(Block& block) {
 }
 
 void TestScene::RoundOver() {
-    if (level->SpeedUp)
+    if (level->pace.speedUp())
         SpeedUpFunc();
     const River& river = level->river;
     const Cover& cover = level->cover;
@@ -192,7 +191,7 @@ void TestScene::RoundOver() {
     const RankStep& step = climb(Ladder, river.complete() ? share : -1);
 
     GameState& state = context.state;
-    if (raiseDiamonds(state, state.LevelDiamondArray[stage - 1], step.diamonds).third) {
+    if (raiseDiamonds(state, diamondsOn(state, {Family::RiverRush, stage}), step.diamonds).third) {
         ++state.counter(Award::LevelsCompleted);
         ++state.counter(Award::PerfectedLevels);
     }

@@ -1,4 +1,5 @@
 #include "modes/signs/pictorial_game.h"
+#include "state/levels.h"
 
 namespace kestrow {
 
@@ -74,7 +75,9 @@ void PictorialGame::BlockGrid(const signs::SignGrid& grid) {
     for (const NodePtr& site : board["Sites"].children())
         site->visible = site->name == "Site" + std::to_string(grid.side());
     pieces->dig.emplace(context, board, grid, [this](Cell cell) { BlockClicked(cell); });
-    if (context.state.LevelDiamondArray[0] < 1)
+    // River Rush's first level, not Signs' own, on purpose: the glow is a beginner's hint in both modes, and
+    // goes once that level holds a diamond.
+    if (diamondsOn(context.state, {Family::RiverRush, 1}) < 1)
         pieces->dig->glowFirstBlock();
 }
 

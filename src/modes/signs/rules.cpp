@@ -1,4 +1,5 @@
 #include "modes/signs/rules.h"
+#include "state/levels.h"
 
 namespace kestrow::signs {
 
@@ -36,7 +37,7 @@ Choices drawChoices(int stage, int picture, Random& random) {
 
 FindsReward payLevel(GameState& state, int stage, int rightAnswers) {
     state.counter(Award::SignsDiscovered) += rightAnswers;
-    return payFinds(state, state.PictorialLevelDiamondArray.at(stage - 1), stage, rightAnswers);
+    return payFinds(state, diamondsOn(state, {Family::Signs, stage}), stage, rightAnswers);
 }
 
 } // namespace kestrow::signs

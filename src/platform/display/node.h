@@ -95,11 +95,12 @@ public:
     bool hasTimeline() const { return playhead != nullptr; }
     void setTimeline(std::shared_ptr<const Timeline> timeline);
 
-    // A touch reaches the innermost node under the finger first, then each node around it. A click is a
-    // release inside what was pressed. Stage::pointer() tells where.
+    // A touch reaches the innermost node under the finger first, then each node around it. A release
+    // reaches only what the same finger pressed and still lies under it, so a control that acts on release
+    // never acts for a press that began elsewhere; the root hears the end of every touch that it heard
+    // begin. Stage::pointer() tells where.
     Signal<> pressed;
     Signal<> released;
-    Signal<> clicked;
 
     // For messages: the names from the root down.
     std::string describe() const;

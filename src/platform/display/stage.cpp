@@ -17,6 +17,16 @@ void collectPlaying(const NodePtr& node, std::vector<NodePtr>& playing) {
         collectPlaying(child, playing);
 }
 
+// A handler that the touch hooks on a node further out hears the next touch, not this one.
+void deliver(const std::vector<NodePtr>& path, Signal<> Node::*gesture) {
+    std::vector<Signal<>::Hooked> handlers;
+    handlers.reserve(path.size());
+    for (const NodePtr& node : path)
+        handlers.push_back(((*node).*gesture).hooked());
+    for (const auto& hooked : handlers)
+        Signal<>::emit(hooked);
+}
+
 } // namespace
 
 std::vector<NodePtr> Stage::touchPath() const {
@@ -37,21 +47,20 @@ void Stage::press(Point point) {
     move(point);
     const auto path = touchPath();
     pressPath.assign(path.begin(), path.end());
-    for (const NodePtr& node : path)
-        node->pressed.emit();
+    deliver(path, &Node::pressed);
 }
 
 void Stage::release(Point point) {
     if (pressPath.empty() && !StageArea.contains(point))
         return;
     move(point);
-    const auto path = touchPath();
     const auto pressedNodes = std::exchange(pressPath, {});
-    for (const NodePtr& node : path)
-        node->released.emit();
-    for (const NodePtr& node : path)
-        if (std::ranges::any_of(pressedNodes, [&](const auto& pressed) { return pressed.lock() == node; }))
-            node->clicked.emit();
+    std::vector<NodePtr> path = touchPath();
+    std::erase_if(path, [&](const NodePtr& node) {
+        return std::ranges::none_of(pressedNodes,
+                                    [&](const auto& pressed) { return pressed.lock() == node; });
+    });
+    deliver(path, &Node::released);
 }
 
 const Node* Stage::heldButton() const {

@@ -39,7 +39,7 @@ void LocalGameService::showAchievements() {
         (*row)["Percent"].setText(std::to_string(static_cast<int>(progress * 100 + 1e-3)) + "%");
         (*row)["Earned"].visible = progress >= 1;
     }
-    closeHook = screen["Close"].clicked.connect([this] { closeAchievements(); });
+    closeHook = screen["Close"].released.connect([this] { closeAchievements(); });
 }
 
 bool LocalGameService::closeAchievements() {

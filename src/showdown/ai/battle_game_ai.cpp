@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 namespace kestrow::showdown {
 namespace {
@@ -16,10 +17,6 @@ constexpr ByDistance DashWeights{40, 50, 60};
 // By how many of the player's units surround the enemy.
 using ByFoes = std::array<int, FirstEnemySlot + 1>;
 constexpr ByFoes AreaAttackWeights{0, 5, 15, 25, 35, 45};
-constexpr ByFoes CurseWeights{0, 15, 25, 45, 65, 85};
-constexpr ByFoes WhirlwindWeights{0, 10, 35, 50, 65, 75};
-// By how many of its comrades do.
-constexpr std::array<int, 9> AuraWeights{15, 25, 35, 40, 45, 55, 65, 75, 85};
 // By its action points: the fewer it has, the likelier it is to save them.
 constexpr std::array<int, 3> WaitWeights{25, 15, 1};
 
@@ -72,32 +69,22 @@ int weighSpecial(Special special, const Battle& battle, Unit& enemy, const Unit&
         return beside(enemy.cell, target.cell) ? facing(ways.front(), weight) : 0;
     };
 
-    using enum Special;
-    switch (special) {
-    case Heal: return enemy.Health <= WoundedShare * enemy.TotalHealth ? 45 : 0;
-    case AtkBoost:
-    case DefBoost: return 45;
-    case HPTrap: return facing(eitherWay(), 45);
-    case DefBlow:
-    case AtkBlow: return ifBeside(45);
-    case HealAura:
-    case AtkAura:
-    case DefAura: return AuraWeights.at(countAround(battle, enemy, Team::Enemy));
-    case APTrap: return facing(eitherWay(), 55);
-    case DefCurse:
-    case AtkCurse: return CurseWeights.at(countAround(battle, enemy, Team::Player));
-    case Push:
-    case Chop:
-    case Fade:
-    case DefBreak:
-    case HPDrain:
-    case StoneHand: return ifBeside(65);
-    case Whirlwind: return WhirlwindWeights.at(countAround(battle, enemy, Team::Player));
-    case Smasher:
-    case MegaDrain: return ifBeside(75);
-    case Quake:
-    case MultiTrap: return 75;
-    case Wave: return facing(ways.back(), 75);
+    const auto byCount = [&](const EnemyWeight& rule, Team team) {
+        const std::size_t count = countAround(battle, enemy, team);
+        if (count >= rule.byCount.size())
+            throw std::out_of_range("no weight for so many around");
+        return rule.byCount[count];
+    };
+
+    const EnemyWeight& rule = ruleOf(special).enemy;
+    switch (rule.when) {
+    case Weighing::Always: return rule.weight;
+    case Weighing::WhenWounded: return enemy.Health <= WoundedShare * enemy.TotalHealth ? rule.weight : 0;
+    case Weighing::EitherWay: return facing(eitherWay(), rule.weight);
+    case Weighing::WhenBeside: return ifBeside(rule.weight);
+    case Weighing::Across: return facing(ways.back(), rule.weight);
+    case Weighing::ByComrades: return byCount(rule, Team::Enemy);
+    case Weighing::ByFoes: return byCount(rule, Team::Player);
     }
     return 0;
 }

@@ -41,28 +41,14 @@ constexpr double MenuTop = 80;
 constexpr double MenuGap = 10;
 constexpr double NoStockAlpha = 0.3;
 
-std::string nameOf(Tonic tonic) {
-    constexpr std::array<const char*, 3> Stems{"Health", "Attack", "Defense"};
-    return Stems.at(static_cast<std::size_t>(tonic.stat)) + std::to_string(tonic.grade + 1);
-}
-
-template <typename Visit>
-void forEachTonic(Visit&& visit) {
-    for (const Stat stat : {Stat::Health, Stat::Attack, Stat::Defense})
-        for (int grade = 0; grade < TonicGrades; ++grade)
-            visit(Tonic{stat, grade});
-}
-
 std::string numbered(const char* stem, int slot) {
     return stem + std::to_string(slot + 1);
 }
 
-std::string descriptionKey(const Unit& unit, const Action& action) {
-    if (action.kind == ActionKind::Tonic)
-        return nameOf(action.tonic);
+std::string_view descriptionKey(const Unit& unit, const Action& action) {
     if (action.kind == ActionKind::Special)
-        return std::string(ruleOf(unit.specials.at(action.slot)).name);
-    return std::string(std::ranges::find(MovesAndAttacks, action.kind, &Entry::kind)->description);
+        return ruleOf(unit.specials.at(action.slot)).name;
+    return std::ranges::find(MovesAndAttacks, action.kind, &Entry::kind)->description;
 }
 
 // Left of the unit if there is room, else right of it, else over it.
@@ -112,9 +98,12 @@ ActionMenus::ActionMenus(Context& context, Node& layer)
         offer((*this)[entry.menu][entry.button].released, {entry.kind});
     for (int slot = 0; slot < SpecialSlots; ++slot)
         offer((*this)[Menu::Special][numbered("Slot", slot)].released, {ActionKind::Special, slot});
-    forEachTonic([&](Tonic tonic) {
-        offer((*this)[Menu::Item][nameOf(tonic)].pressed, {.kind = ActionKind::Tonic, .tonic = tonic});
-    });
+    for (const Tonic& tonic : tonics()) {
+        Node& card = (*this)[Menu::Item][tonic.name()];
+        card["Bottle"].setPicture(context.assets.picture(tonic.icon()));
+        card["Amount"].setText(tonic.label());
+        offer(card.pressed, {.kind = ActionKind::Tonic, .tonic = tonic});
+    }
 }
 
 void ActionMenus::open(Menu menu, const Unit& unit) {
@@ -129,9 +118,7 @@ void ActionMenus::open(Menu menu, const Unit& unit) {
 
 void ActionMenus::openAim(const Battle& battle, const Unit& unit, const Action& action) {
     open(Menu::Aim, unit);
-    const auto row =
-        std::ranges::find(ActionDescriptions, descriptionKey(unit, action), &DialogueRow::speaker);
-    actiondescription["Note.Description"].setText(row == ActionDescriptions.end() ? "" : row->line);
+    actiondescription["Note.Description"].setText(descriptionOf(unit, action));
     actiondescription["Note"].moveTo(
         actiondescription[noteGoesLow(battle, unit) ? "Low" : "High"].position());
     layer.add(actiondescription.ptr());
@@ -163,12 +150,20 @@ void ActionMenus::show(const Unit& unit, const Costs& costs) {
     } else if (showing == Menu::Special) {
         showSpecials(unit, costs);
     } else if (showing == Menu::Item) {
-        forEachTonic([&](Tonic tonic) {
+        for (const Tonic& tonic : tonics()) {
             const int stock = tonic.stock(context.state);
-            menu[nameOf(tonic) + "Count"].setText(std::to_string(stock));
-            menu[nameOf(tonic)]["Bottle"].alpha = stock > 0 ? 1 : NoStockAlpha;
-        });
+            menu[tonic.name() + "Count"].setText(std::to_string(stock));
+            menu[tonic.name()]["Bottle"].alpha = stock > 0 ? 1 : NoStockAlpha;
+        }
     }
+}
+
+std::string ActionMenus::descriptionOf(const Unit& unit, const Action& action) const {
+    if (action.kind == ActionKind::Tonic)
+        return action.tonic.battleWords();
+    const auto row =
+        std::ranges::find(ActionDescriptions, descriptionKey(unit, action), &DialogueRow::speaker);
+    return row == ActionDescriptions.end() ? "" : row->line;
 }
 
 void ActionMenus::showCharInfo(Node& info, const Unit& unit) const {
@@ -178,7 +173,7 @@ void ActionMenus::showCharInfo(Node& info, const Unit& unit) const {
     info["SpecialPoints"].setText(std::to_string(unit.SpecialPoints));
     info["CharName"].setText(unit.Name);
     info["Level"].setText("Level " + std::to_string(unit.CharacterLevel));
-    info["Portrait.Figure"].setPicture(figureOf(context.assets, unit.Name));
+    info["Portrait.Figure"].setPicture(figureOf(context.assets, unit.look()));
 }
 
 void ActionMenus::showSpecials(const Unit& unit, const Costs& costs) const {

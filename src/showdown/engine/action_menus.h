@@ -30,6 +30,7 @@ public:
     Signal<> cancelled;
 
 private:
+    std::string descriptionOf(const Unit& unit, const Action& action) const;
     void showCharInfo(Node& info, const Unit& unit) const;
     void showSpecials(const Unit& unit, const Costs& costs) const;
 

@@ -8,6 +8,7 @@ namespace kestrow::showdown {
 namespace {
 
 constexpr int FramesBetweenTaps = 4;
+constexpr double LowMargin = 10;
 
 struct Speaker {
     std::string_view name;
@@ -20,7 +21,7 @@ constexpr std::array<Speaker, 9> Speakers{{
     {"Jesse", "Jesse", 0x191970},
     {"Man in Red", "Devil", 0xB0171F},
     {"Butch", "Butch"},
-    {"Drifter", "MIRApprentice3"},
+    {"Drifter", "Nell"},
     {"Guard", "Guard"},
     {"Head Guard", "HeadGuard"},
     {"Hired Gun", "FellowshipAgent"},
@@ -31,7 +32,17 @@ constexpr std::array<Speaker, 9> Speakers{{
 } // namespace
 
 DialogueBox::DialogueBox(const Assets& assets, Node& box)
-    : assets(assets), box(box), hook(box.released.connect([this] { AdvanceText(); })) {}
+    : assets(assets), box(box), high(box.y), hook(box.released.connect([this] { AdvanceText(); })) {}
+
+void DialogueBox::keepClearOf(const Rect& area) {
+    standHigh();
+    if (box.stageBounds().intersection(area).width > 0 && box.stageBounds().intersection(area).height > 0)
+        box.y = StageHeight - box.height() - LowMargin;
+}
+
+void DialogueBox::standHigh() {
+    box.y = high;
+}
 
 void DialogueBox::show(const BattleDialogue& dialogue) {
     const DialogueRow* row = dialogue.row();

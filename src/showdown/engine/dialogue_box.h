@@ -12,6 +12,10 @@ public:
 
     void show(const BattleDialogue& dialogue);
     void countFrame();
+    // The box stands at the top of the stage, and goes down to the bottom while it would hide that area,
+    // until the next segment begins.
+    void keepClearOf(const Rect& area);
+    void standHigh();
 
     // A tap on the box, unless it comes hard on the heels of the last.
     Signal<> advanced;
@@ -21,6 +25,7 @@ private:
 
     const Assets& assets;
     Node& box;
+    const double high;
     int TextTimer = 0; // Frames on show since the last tap that counted.
     Connection hook;
 };

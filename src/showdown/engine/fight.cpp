@@ -1,4 +1,5 @@
 #include "showdown/engine/fight.h"
+#include "state/levels.h"
 
 #include "showdown/rules/resolution.h"
 #include "showdown/rules/rewards.h"
@@ -44,10 +45,10 @@ Fight::Fight(Context& context, Node& layer, BoardView& board, const BattleRecord
         views.try_emplace(unit.slot, context, field["Units"], unit);
     hookControls();
 
-    if (record.key == TutorialBattle && context.state.BattleStoryLevelDiamondArray.front() < 1)
+    if (record.key == TutorialBattle && diamondsOn(context.state, {Family::Story, 1}) < 1)
         tutorial.emplace(context, field["Lesson"], battle,
                          Tutorial::Controls{board, player.menus(), views.at(0).node(), endturn});
-    carryOut(dialogue.begin(BattleDialogue::Opening));
+    tell(BattleDialogue::Opening);
 }
 
 void Fight::hookControls() {
@@ -59,14 +60,11 @@ void Fight::hookControls() {
 
     hooks += player.acted.connect([this](Action action) { afterPlayerAction(action); });
     hooks += enemies.acted.connect([this] { playCues(); });
-    hooks += enemies.ended.connect([this] { carryOut(dialogue.begin(battle.TurnCount)); });
+    hooks += enemies.ended.connect([this] { tell(battle.TurnCount); });
 
     // Every touch ends at the root, so a second one in the same frame finds the controls up to date.
     hooks += context.stage.root().pressed.connect([this] { show(); });
-    hooks += context.stage.root().released.connect([this] {
-        allowReleases(true);
-        show();
-    });
+    hooks += context.stage.root().released.connect([this] { show(); });
 }
 
 void Fight::everyFrame() {
@@ -84,17 +82,9 @@ void Fight::pressTile(Cell cell) {
 
 void Fight::afterPlayerAction(const Action& action) {
     playCues();
-    allowReleases(false);
     if (action.isMove() || action.isAttack())
         endturn.y =
             battle.unitAt(UnderEndTurn[0]) || battle.unitAt(UnderEndTurn[1]) ? EndTurnHigh : EndTurnLow;
-}
-
-// After an action End Turn comes back, or the closing dialogue opens, perhaps right under the finger that is
-// still down.
-void Fight::allowReleases(bool allowed) {
-    endturn.touchable = allowed;
-    field["dialoguebox"].touchable = allowed;
 }
 
 void Fight::EndTurnFunc() {
@@ -108,8 +98,15 @@ void Fight::BattleFinished(bool won) {
     player.standDown();
     if (tutorial)
         tutorial->finish();
-    carryOut(story ? dialogue.begin(won ? BattleDialogue::Victory : BattleDialogue::Defeat)
-                   : DialogueEvent::FightEnd);
+    if (story)
+        tell(won ? BattleDialogue::Victory : BattleDialogue::Defeat);
+    else
+        carryOut(DialogueEvent::FightEnd);
+}
+
+void Fight::tell(int turnKey) {
+    dialoguebox.standHigh();
+    carryOut(dialogue.begin(turnKey));
 }
 
 void Fight::carryOut(DialogueEvent event) {
@@ -130,6 +127,11 @@ void Fight::carryOut(DialogueEvent event) {
     case DialogueEvent::GuestEnters:
         bringInGuest(battle);
         views.at(GuestSlot).fadeIn(GuestSeconds);
+        // He is introduced as he appears, so the box does not stand over him.
+        {
+            const Point corner = cornerOf(battle.unit(GuestSlot).cell);
+            dialoguebox.keepClearOf(field["Units"].toStage()({corner.x, corner.y, TileSize, TileSize}));
+        }
         break;
     }
 }

@@ -30,9 +30,10 @@ private:
     void hookControls();
     void pressTile(Cell cell);
     void afterPlayerAction(const Action& action);
-    void allowReleases(bool allowed);
     void EndTurnFunc();
     void BattleFinished(bool won);
+    // Begins that key's segment, if it has one.
+    void tell(int turnKey);
     void carryOut(DialogueEvent event);
     void playCues();
     void show();

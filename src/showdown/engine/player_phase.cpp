@@ -84,10 +84,13 @@ void PlayerPhase::openMenu(Menu menu) {
     click();
 }
 
+// The menus hide what the unit may not do, but the first battle's lesson shows every button at one step.
 void PlayerPhase::choose(const Action& action) {
     if (action.kind == ActionKind::Special && !isUnlocked(context.state, *selection, action.slot))
         return;
     if (action.kind == ActionKind::Tonic && action.tonic.stock(context.state) <= 0)
+        return;
+    if (!battle.costs.affords(*selection, action) || (action.isAttack() && selection->AttackedAlready))
         return;
     pending = action;
     enemiesDeaf = strikesTiles(action);
@@ -107,6 +110,10 @@ void PlayerPhase::commit(Cell cell) {
     Unit& actor = *selection;
     const Action action = *pending;
     deselect();
+    // Only a tonic may leave a unit at -1; anything lower comes from the enemies.
+    if (!battle.costs.affords(actor, action))
+        context.console.warn(std::string(actor.Name) +
+                             " was let pay for an action with points that it lacks");
 
     actor.LookDirection = facingAfter(actor, action, cell);
     resolve(battle, actor, action, cell, context.random);

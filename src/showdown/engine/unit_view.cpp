@@ -81,7 +81,7 @@ void UnitView::showFigure() {
     if (shownFacing == unit.LookDirection)
         return;
     shownFacing = unit.LookDirection;
-    figure.setPicture(figureOf(assets, unit.Name, unit.LookDirection));
+    figure.setPicture(figureOf(assets, unit.look(), unit.LookDirection));
     figure.name = FacingNames.at(static_cast<int>(unit.LookDirection) - static_cast<int>(Facing::Right));
 }
 

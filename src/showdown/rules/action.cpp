@@ -3,25 +3,9 @@
 namespace kestrow::showdown {
 namespace {
 
-constexpr std::array<int, TonicGrades> HealthTonics{25, 75, 175, 300};
-constexpr std::array<int, TonicGrades> StatTonics{1, 3, 5, 7};
-constexpr int TonicCost = 1;
 constexpr int SpecialCostTiers = 3;
 
 } // namespace
-
-int Tonic::amount() const {
-    return (stat == Stat::Health ? HealthTonics : StatTonics).at(grade);
-}
-
-int& Tonic::stock(GameState& state) const {
-    switch (stat) {
-    case Stat::Attack: return state.AttackItemsArray.at(grade);
-    case Stat::Defense: return state.DefenseItemsArray.at(grade);
-    case Stat::Health: break;
-    }
-    return state.HealthItemsArray.at(grade);
-}
 
 int highestTier(const GameState& state, Upgrade first, int tiers) {
     while (tiers > 0 && !state.purchased(first + (tiers - 1)))

@@ -2,18 +2,9 @@
 
 #include "showdown/rules/unit.h"
 #include "state/game_state.h"
+#include "state/tonics.h"
 
 namespace kestrow::showdown {
-
-inline constexpr int TonicGrades = 4;
-
-struct Tonic {
-    Stat stat = Stat::Health;
-    int grade = 0; // From 0.
-
-    int amount() const;
-    int& stock(GameState& state) const;
-};
 
 enum class ActionKind { NormalMove, Dash, Teleport, LineAttack, AreaAttack, TargetAttack, Special, Tonic };
 

@@ -15,6 +15,8 @@ constexpr EnemyKind Butch{"Butch", {AtkBoost, APTrap, Chop, Smasher}};
 constexpr EnemyKind Gang1{"MIRApprentice1", {AtkBlow, AtkCurse, Push, Whirlwind}};
 constexpr EnemyKind Gang2{"MIRApprentice2", {AtkBoost, AtkAura, DefBreak, MultiTrap}};
 constexpr EnemyKind Gang3{"MIRApprentice3", {HPTrap, APTrap, HPDrain, MegaDrain}};
+// The gang's drifters dress alike. The one who talks to Jesse is Nell.
+constexpr EnemyKind Nell{Gang3.name, Gang3.specials, "Nell"};
 constexpr EnemyKind Gang4{"MIRApprentice4", {DefBlow, DefAura, Fade, Wave}};
 constexpr EnemyKind Agent{"FellowshipAgent", {DefBoost, DefCurse, Push, Whirlwind}};
 constexpr EnemyKind Guard{"Guard", {AtkBoost, AtkAura, DefBreak, Smasher}};
@@ -46,11 +48,11 @@ const std::vector<BattleRecord>& allBattles() {
         {2, 3, 50, Town, Abreast, {
             {Gang1,     125,  7,  25,   4, 0,  0,   {2, 7}},
             {Gang2,      90,  8,  25,   4, 0,  0,   {3, 7}},
-            {Gang3,     100,  7,  20,   4, 0,  0,   {4, 7}},
+            {Nell,      100,  7,  20,   4, 0,  0,   {4, 7}},
         }},
         {3, 3, 63, Town, Abreast, {
             {Gang1,     150,  9,  80,   4, 0,  1,   {2, 7}},
-            {Gang3,     125, 10,  30,   4, 0,  1,   {3, 7}},
+            {Nell,      125, 10,  30,   4, 0,  1,   {3, 7}},
             {Gang2,     150,  8,  25,   4, 0,  1,   {2, 8}},
             {Gang4,     125, 10,  35,   4, 0,  1,   {3, 8}},
         }},
@@ -79,7 +81,7 @@ const std::vector<BattleRecord>& allBattles() {
         }},
         {7, 5, 90, Saloon, FromTheSouth, {
             {Gang1,     150, 10,  45,   4, 0,  3,   {1, 3}},
-            {Gang3,     100, 12,  40,   4, 0,  3,   {2, 3}},
+            {Nell,      100, 12,  40,   4, 0,  3,   {2, 3}},
             {Gang1,     175, 10,  45,   4, 0,  4,   {3, 3}},
             {Gang2,     100, 11,  50,   4, 0,  4,   {4, 3}},
             {Gang1,     125, 10,  50,   4, 0,  3,   {1, 2}},
@@ -119,12 +121,12 @@ const std::vector<BattleRecord>& allBattles() {
         {12, 5, 180, Town, Hemmed, {
             {Gang2,     250, 13,  85,   4, 4,  6,   {1, 3}},
             {Gang4,     275, 13,  75,   4, 3,  6,   {1, 7}},
-            {Gang3,     275, 12,  85,   4, 3,  6,   {4, 7}},
+            {Nell,      275, 12,  85,   4, 3,  6,   {4, 7}},
             {Gang4,     225, 13,  85,   4, 3,  6,   {4, 3}},
             {Gang1,     200, 13,  75,   4, 4,  6,   {1, 4}},
         }, "X....X ...... ...... ...... ...... ...... ...... ...... ...... X....X"},
         {13, 5, 320, Town, Abreast, {
-            {Gang3,     325, 14,  90,   5, 6,  7,   {1, 6}},
+            {Nell,      325, 14,  90,   5, 6,  7,   {1, 6}},
             {Gang2,     300, 14,  85,   5, 6,  6,   {2, 6}},
             {Gang4,     350, 13,  95,   5, 6,  7,   {3, 6}},
         }, "XXXXXX X....X X....X ...... ...... ...... ...... X....X X....X XXXXXX"},
@@ -132,7 +134,7 @@ const std::vector<BattleRecord>& allBattles() {
             {Gang2,     274, 12,  95,   5, 3,  7,   {1, 3}},
             {Gang1,     250, 12, 100,   5, 3,  7,   {2, 3}},
             {Gang2,     275, 12,  80,   5, 3,  7,   {3, 3}},
-            {Gang3,     325, 13,  85,   5, 3,  7,   {4, 3}},
+            {Nell,      325, 13,  85,   5, 3,  7,   {4, 3}},
             {Gang3,     325, 13,  95,   5, 3,  7,   {1, 2}},
             {Gang4,     300, 12,  90,   5, 3,  7,   {2, 2}},
         }, ".X..X. .X..X. ...... ...... X....X X....X ...... ...... .X..X. .X..X."},

@@ -15,6 +15,8 @@ inline constexpr int GuestBattle = 5;
 struct EnemyKind {
     std::string_view name;
     Specials specials;
+    // The one of a crowd whom the story names, who looks like the rest but for a mark of her own.
+    std::string_view person = {};
 };
 
 struct EnemyRecord {

@@ -89,18 +89,23 @@ void attack(Battle& battle, Unit& attacker, ActionKind kind, Cell aim) {
     attacker.AttackedAlready = attacker.isEnemy() || !battle.multiAttack;
 }
 
-// An attack or defense tonic lasts for the rest of the battle.
+// An attack or defense tonic lasts for the rest of the battle. Says which stat rose.
+Stat raise(Unit& unit, Tonic tonic) {
+    switch (tonic.kind) {
+    case TonicKind::Health: unit.Health += tonic.amount(); return Stat::Health;
+    case TonicKind::Attack: unit.OriginalAttackPower += tonic.amount(); return Stat::Attack;
+    case TonicKind::Defense: unit.OriginalDefenseRating += tonic.amount(); return Stat::Defense;
+    }
+    return Stat::Health;
+}
+
 void giveTonic(Battle& battle, Tonic tonic, Cell cell) {
     for (Unit& unit : battle.CharBattlearray) {
         if (unit.cell != cell)
             continue;
-        switch (tonic.stat) {
-        case Stat::Health: unit.Health += tonic.amount(); break;
-        case Stat::Attack: unit.OriginalAttackPower += tonic.amount(); break;
-        case Stat::Defense: unit.OriginalDefenseRating += tonic.amount(); break;
-        }
-        battle.cues.emplace_back(cue::Number{unit.slot, tonic.stat, tonic.amount(), true});
-        battle.cues.emplace_back(cue::Sparkles{unit.slot, tonic.stat, true});
+        const Stat stat = raise(unit, tonic);
+        battle.cues.emplace_back(cue::Number{unit.slot, stat, tonic.amount(), true});
+        battle.cues.emplace_back(cue::Sparkles{unit.slot, stat, true});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "showdown/rules/rewards.h"
+#include "state/levels.h"
 
 #include "platform/numbers.h"
 
@@ -13,8 +14,8 @@ void payDiamonds(GameState& state, int key, int earned) {
     if (key == FallbackBattle)
         return;
     const bool story = key <= LastStoryBattle;
-    int& entry = story ? state.BattleStoryLevelDiamondArray.at(key - 1)
-                       : state.BattleNormalLevelDiamondArray.at(key - FirstSideBattle);
+    int& entry = diamondsOn(state, story ? LevelId{Family::Story, key}
+                                         : LevelId{Family::Side, key - FirstSideBattle + 1});
     const DiamondRise rise = raiseDiamonds(state, entry, earned);
     if (rise.first)
         ++state.counter(Award::LevelsCompleted);

@@ -40,6 +40,7 @@ Unit guestUnit(const BattleRecord& record) {
 Unit enemyUnit(int slot, const EnemyRecord& enemy) {
     return {.slot = slot,
             .Name = enemy.kind.name,
+            .person = enemy.kind.person,
             .team = Team::Enemy,
             .cell = enemy.start,
             .CharacterLevel = enemy.level,

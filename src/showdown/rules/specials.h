@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace kestrow::showdown {
@@ -16,6 +17,8 @@ enum class Special {
     Whirlwind, Smasher,  Quake,    MultiTrap, Wave,     MegaDrain,
 };
 // clang-format on
+
+inline constexpr int SpecialKinds = 24;
 
 using Specials = std::array<Special, SpecialSlots>;
 
@@ -37,13 +40,31 @@ enum class Victims {
     AllFoes,
 };
 
+// When an enemy thinks of using a special, and how much it weighs against its other choices.
+enum class Weighing {
+    Always,
+    WhenWounded, // At three quarters of its health or less; else not at all.
+    EitherWay,   // Turned to one of the ways towards its target, at random.
+    WhenBeside,  // Only beside its target, turned to it.
+    Across,      // Turned towards its target: sideways, if the target is off its line.
+    ByComrades,  // By how many of its comrades surround it.
+    ByFoes,      // By how many of the player's units surround it.
+};
+
+struct EnemyWeight {
+    Weighing when;
+    int weight = 0;                 // Unless it goes by a count.
+    std::span<const int> byCount{}; // Weights by the count, from 0.
+};
+
 struct SpecialRule {
     std::string_view name;
     Range range;
     Victims victims;
     int base;
     int perLevel;
-    int perTier = 0;
+    int perTier;
+    EnemyWeight enemy;
 };
 
 const SpecialRule& ruleOf(Special special);

@@ -30,7 +30,8 @@ struct Arrival {
 // One fighter of either side.
 struct Unit {
     int slot = 0;
-    std::string_view Name = {}; // The hero, or the kind of enemy. It also names the figure.
+    std::string_view Name = {};   // The hero, or the kind of enemy.
+    std::string_view person = {}; // Of a kind that is a crowd, the one the story names.
     Team team = Team::Player;
     Cell cell = OffBoard;
     Facing LookDirection = Facing::Down;
@@ -59,6 +60,8 @@ struct Unit {
 
     double AttackPower() const { return OriginalAttackPower + AttackFactor.amount; }
     double DefenseRating() const { return OriginalDefenseRating + DefenseFactor.amount; }
+    // The figure that shows the unit.
+    std::string_view look() const { return person.empty() ? Name : person; }
     bool isEnemy() const { return slot >= FirstEnemySlot; }
     bool isFoeOf(const Unit& other) const { return team != other.team; }
     bool holds(Cell tile) const { return cell == tile || (arrival && arrival->cell == tile); }

@@ -3,7 +3,8 @@
 namespace kestrow {
 
 void CutsceneClass::everyFrame() {
-    const story::Script* script = story::scriptOf(context.scene.CutsceneSceneNumber);
+    const std::optional<int> scene = context.scene.playing();
+    const story::Script* script = scene ? story::scriptOf(*scene) : nullptr;
     if (!script)
         return;
     const bool setUp = performance && performance->number() == script->number;

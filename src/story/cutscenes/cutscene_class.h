@@ -10,6 +10,8 @@ public:
     explicit CutsceneClass(Context& context) : context(context) {}
 
     void everyFrame();
+    // From the moment the map starts a scene until it ends. It covers every screen meanwhile.
+    bool playing() const { return story::scriptOf(context.scene.CutsceneSceneNumber) != nullptr; }
     // None unless that scene plays, or was the last to.
     NodePtr clipOf(int scene) const;
 

@@ -121,7 +121,7 @@ void Performance::close() {
     if (counter == script.fadeStep + 1 && overlay.alpha >= 1)
         ++counter;
     if (counter == script.fadeStep + 2) {
-        context.scene = {.CutsceneCounter = 0, .CutsceneSceneNumber = script.number + 0.5};
+        context.scene = SceneState::played(script.number);
         script.handOver(context);
     }
 }

@@ -23,7 +23,7 @@ public:
     bool waiting() const { return !begun; }
 
 private:
-    bool playing() const { return context.scene.CutsceneSceneNumber == script.number; }
+    bool playing() const { return context.scene.plays(script.number); }
     void DialougeProgress();
     void SkipCutscene();
     void moveOn();

@@ -392,9 +392,9 @@ const Script ThirdRule{
 
 } // namespace
 
-const Script* scriptOf(double sceneNumber) {
+const Script* scriptOf(int scene) {
     for (const Script* script : {&BarrelOnTheBluff, &TwoApprentices, &DryClaim, &BoardedSign, &ThirdRule})
-        if (script->number == sceneNumber)
+        if (script->number == scene)
             return script;
     return nullptr;
 }

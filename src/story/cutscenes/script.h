@@ -61,6 +61,6 @@ struct Script {
 };
 
 // None for a number that has no scene.
-const Script* scriptOf(double sceneNumber);
+const Script* scriptOf(int scene);
 
 } // namespace kestrow::story

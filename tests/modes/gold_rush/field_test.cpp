@@ -17,7 +17,7 @@ Point centreOf(const Field& field, Kind kind) {
 
 void run(Field& field, int frames) {
     while (frames-- > 0)
-        field.step(Timestep);
+        field.update(Timestep);
 }
 
 TEST(GoldRushField, EachLevelHasItsPiecesAndNoneOverlap) {
@@ -105,7 +105,7 @@ TEST(GoldRushField, NoNuggetLeavesTheFieldUnderBlindTapping) {
                     field.dropDirt(random);
                 if (frame % framesPerTap == 0)
                     field.dig({random.fraction() * StageWidth, random.fraction() * StageHeight});
-                field.step(Timestep);
+                field.update(Timestep);
                 for (const World::Body& body : field.world().bodies())
                     ASSERT_TRUE(body.form != Form::Nugget || (Rect{10, 0, 460, 790}.contains(body.centre())))
                         << "level " << level << ", frame " << frame;

@@ -66,6 +66,20 @@ TEST_F(RiverItems, TheFirstUsePausesForItsPageAndStockIsSpentOnlyAfterLevelFour)
     EXPECT_EQ(context.valueTweens.timeScale, 1);
 }
 
+// The slow lays its factor over the speed-up, and the speed-up holds again after it.
+TEST_F(RiverItems, TheWaterSlowOutranksTheSpeedUpOnlyWhileItLasts) {
+    start(2);
+    tap(screen.node()["speedupbutton"].stageBounds().centre());
+    EXPECT_EQ(context.valueTweens.timeScale, 4);
+    screen.items()->select(Item::WaterSlow);
+    frames(140);
+    EXPECT_EQ(context.valueTweens.timeScale, 0.5);
+    frames(1);
+    EXPECT_EQ(context.valueTweens.timeScale, 4);
+    tap(screen.node()["speedupbutton"].stageBounds().centre());
+    EXPECT_EQ(context.valueTweens.timeScale, 1);
+}
+
 TEST_F(RiverItems, TheBombSparesToughBlocksAndTheSonarSeesThroughAllForAWhile) {
     context.state.ItemUpgradeArray = {0, 0, 0, 1};
     start(11);

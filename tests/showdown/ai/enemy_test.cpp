@@ -96,6 +96,21 @@ TEST(EnemyChoice, WeighsAndAimsItsSpecials) {
     }
 }
 
+// Eight comrades can surround an enemy, and as many of the player's units as there are slots for them.
+TEST(EnemyChoice, ASpecialWeighedByACountHasAWeightForEveryCount) {
+    for (int index = 0; index < SpecialKinds; ++index) {
+        const SpecialRule& rule = ruleOf(static_cast<Special>(index));
+        SCOPED_TRACE(rule.name);
+        const bool counted = rule.enemy.when == Weighing::ByComrades || rule.enemy.when == Weighing::ByFoes;
+        EXPECT_EQ(rule.enemy.byCount.empty(), !counted);
+        if (rule.enemy.when == Weighing::ByComrades) {
+            EXPECT_EQ(rule.enemy.byCount.size(), 9U);
+        } else if (rule.enemy.when == Weighing::ByFoes) {
+            EXPECT_EQ(rule.enemy.byCount.size(), std::size_t{FirstEnemySlot + 1});
+        }
+    }
+}
+
 TEST(EnemyChoice, DrawsInProportionAndNeverAChoiceThatWeighsNothing) {
     Random random(3);
     std::array<int, 4> drawn{};

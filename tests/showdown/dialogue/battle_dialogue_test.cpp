@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <map>
 
 namespace kestrow::showdown {
 namespace {
@@ -50,6 +51,57 @@ Transcript tapThroughEveryKey(int battle) {
         }
     }
     return heard;
+}
+
+// The rows that each key shows, first and last, as the story's plan has them. Every other key is silent.
+struct Segment {
+    int key;
+    std::size_t first, last;
+};
+
+// clang-format off
+const std::map<int, std::vector<Segment>> Plans{
+    {1, {{0, 0, 8}, {1, 9, 10}, {2, 11, 13}, {3, 14, 16}, {4, 17, 20}, {Victory, 21, 39}, {Defeat, 40, 40}}},
+    {2, {{0, 0, 8}, {1, 9, 10}, {2, 11, 13}, {3, 14, 16}, {4, 17, 18}, {Victory, 19, 23}, {Defeat, 24, 24}}},
+    {3, {{0, 0, 6}, {1, 7, 8}, {2, 9, 10}, {3, 11, 14}, {4, 15, 17}, {5, 18, 21}, {6, 22, 26}, {Victory, 27, 33}, {Defeat, 34, 34}}},
+    {4, {{0, 0, 8}, {1, 9, 11}, {2, 12, 15}, {3, 16, 23}, {4, 24, 27}, {Victory, 28, 36}, {Defeat, 37, 37}}},
+    {5, {{0, 0, 27}, {1, 28, 30}, {2, 31, 33}, {3, 34, 35}, {Victory, 36, 67}, {Defeat, 68, 68}}},
+    {6, {{0, 0, 4}, {1, 5, 6}, {2, 7, 8}, {3, 9, 11}, {Victory, 12, 14}, {Defeat, 15, 15}}},
+    {7, {{0, 0, 6}, {1, 7, 8}, {2, 9, 10}, {3, 11, 15}, {4, 16, 20}, {Victory, 21, 24}, {Defeat, 25, 25}}},
+    {8, {{0, 0, 5}, {1, 6, 7}, {2, 8, 9}, {3, 10, 15}, {Victory, 16, 20}, {Defeat, 21, 21}}},
+    {9, {{0, 0, 3}, {1, 4, 7}, {2, 8, 10}, {3, 11, 12}, {Victory, 13, 15}, {Defeat, 16, 16}}},
+    {10, {{0, 0, 45}, {1, 46, 48}, {2, 49, 50}, {3, 51, 52}, {Victory, 53, 65}, {Defeat, 66, 66}}},
+    {11, {{0, 0, 8}, {1, 9, 11}, {2, 12, 18}, {3, 19, 20}, {Victory, 21, 24}, {Defeat, 25, 25}}},
+    {12, {{0, 0, 9}, {Victory, 10, 13}, {Defeat, 14, 14}}},
+    {13, {{0, 0, 19}, {1, 20, 23}, {2, 24, 26}, {3, 27, 29}, {Victory, 30, 46}, {Defeat, 47, 47}}},
+    {14, {{0, 0, 2}, {Victory, 3, 16}}},
+    {15, {{0, 0, 28}, {1, 29, 31}, {2, 32, 35}, {3, 36, 37}, {4, 38, 43}, {Victory, 44, 49}, {Defeat, 50, 50}}},
+    {16, {{0, 0, 5}, {1, 6, 7}, {2, 8, 9}, {3, 10, 12}, {4, 13, 14}, {Victory, 15, 16}, {Defeat, 17, 17}}},
+    {17, {{0, 0, 14}, {1, 15, 17}, {2, 18, 19}, {3, 20, 23}, {4, 24, 26}, {Victory, 27, 41}, {Defeat, 42, 42}}},
+    {18, {{0, 0, 31}, {Victory, 32, 41}, {Defeat, 42, 42}}},
+    {19, {{0, 0, 16}, {1, 17, 18}, {2, 19, 20}, {3, 21, 24}, {4, 25, 28}, {Victory, 29, 30}, {Defeat, 31, 31}}},
+    {20, {{0, 0, 8}, {1, 9, 10}, {2, 11, 13}, {3, 14, 18}, {Victory, 19, 69}, {Defeat, 70, 70}}},
+};
+// clang-format on
+
+TEST(BattleDialogue, EachKeyShowsJustItsOwnRowsOfThePlan) {
+    for (const auto& [battle, segments] : Plans) {
+        const DialogueTable table = tableOf(battle);
+        BattleDialogue dialogue = dialogueOf(battle);
+        for (const int key : AllKeys) {
+            std::vector<std::string> expected;
+            if (const auto planned = std::ranges::find(segments, key, &Segment::key);
+                planned != segments.end())
+                for (std::size_t row = planned->first; row <= planned->last; ++row)
+                    expected.push_back(table.at(row).speaker + ": " + table.at(row).line);
+
+            std::vector<std::string> shown;
+            std::ignore = dialogue.begin(key);
+            for (; dialogue.row(); std::ignore = dialogue.advance())
+                shown.push_back(dialogue.row()->speaker + ": " + dialogue.row()->line);
+            EXPECT_EQ(shown, expected) << "battle " << battle << ", key " << key;
+        }
+    }
 }
 
 TEST(BattleDialogue, EveryPlanShowsEachRowOfItsTableOnceAndInOrder) {

@@ -1,3 +1,4 @@
+#include "common/dialogue_table.h"
 #include "support/campaign.h"
 #include "support/play_battle.h"
 
@@ -106,7 +107,12 @@ TEST(BattleScreen, ATonicLeavesTheStockOnlyWhenItIsUsed) {
     InBattle game(save);
     game.tap({"Jesse", "Items", "Defense1"});
     ASSERT_TRUE(game.showing("ItemSelectMenu")) << "there is none of that";
-    game.tap({"Health1", "Cancel", "Jesse", "Items", "Attack4", "Tile24", "Tile23", "Jesse"});
+    EXPECT_EQ(game.text("Attack4.Amount"), "+7 Atk");
+    game.tap({"Health1", "Cancel", "Jesse", "Items", "Attack4"});
+    EXPECT_EQ(game.text("Note.Description"),
+              "Increase Attack by 7 points with this astonishing homemade tonic for entire battle. "
+              "Using tonic costs 1 AP.");
+    game.tap({"Tile24", "Tile23", "Jesse"});
     EXPECT_EQ(game.text("CharInfo.Attack"), "47");
     EXPECT_EQ(game.text("CharInfo.ChargePoints"), "3");
     EXPECT_EQ(game.state().HealthItemsArray[0], 1);
@@ -256,6 +262,22 @@ TEST(BattleStory, TheAmbushSpringsAndJohnComesInEvenIfJesseHasFallen) {
     EXPECT_EQ(game.text("RankingText"), "B Rank");
 }
 
+TEST(BattleStory, JohnIsSeenAsHeIsIntroducedAndTheBoxThenGoesBackUp) {
+    InBattle game(openWorld(), 5);
+    const DialogueTable table = loadDialogueTable(testAssets(), "battle05");
+    endTurn(game);
+    ASSERT_EQ(game.text("Dialogue.Text"), table.at(28).line);
+    // He fades in on the corner of the board, where the box stands.
+    ASSERT_EQ(game.node("Unit1").position(), (Point{0, 0}));
+    EXPECT_FALSE(game.node("DialogueBoxGeneral").stageBounds().overlaps(game.node("Unit1").stageBounds()));
+    EXPECT_TRUE(StageArea.contains(game.node("DialogueBoxGeneral").stageBounds().centre()));
+
+    tapThroughDialogue(game);
+    endTurn(game);
+    ASSERT_EQ(game.text("Dialogue.Text"), table.at(31).line);
+    EXPECT_LT(game.node("DialogueBoxGeneral").stageBounds().y, TileSize);
+}
+
 struct Tutorial : testing::Test {
     // Follows the lesson, which must be pointing at each of them.
     void follow(std::initializer_list<std::string_view> paths) {
@@ -298,6 +320,29 @@ TEST_F(Tutorial, LeadsANewPlayerToVictory) {
     EXPECT_FALSE(game.showing("BattleGameTutorialMenu"));
     winBattle(game);
     EXPECT_EQ(game.stored().BattleStoryLevelDiamondArray[0], 3);
+}
+
+// The step that asks for a tile to teleport to shows every button again, but pays for none of them.
+TEST_F(Tutorial, ShowsEveryButtonAtOneStepButRefusesWhatJesseCannotPay) {
+    follow({"Unit0", "Move", "Normal", "Tile25", "Unit0", "ActionSelectMenu.Attack", "Normal", "Tile27",
+            "EndTurn"});
+    awaitNextLesson();
+    follow({"Unit0", "Move", "Teleport"});
+    game.tap({"Cancel", "Unit0"});
+    ASSERT_EQ(game.text("ActionSelectMenu.CharInfo.ChargePoints"), "3");
+    const double health = game.node("Unit6.HealthMeter.Bar").area.width;
+    for (const auto& [menu, action] : {std::pair{"ActionSelectMenu.Attack", "AttackSelectMenu.Target"},
+                                       {"ActionSelectMenu.Move", "MoveSelectMenu.Dash"}}) {
+        game.tap({menu});
+        ASSERT_TRUE(game.showing(action));
+        game.tap({action});
+        EXPECT_FALSE(game.showing("CancelActionMenu")) << action;
+        game->tap("Unit6");
+        game.tap({"Cancel"});
+    }
+    EXPECT_EQ(game.node("Unit6.HealthMeter.Bar").area.width, health);
+    game.tap({"Cancel", "Unit0"});
+    EXPECT_EQ(game.text("ActionSelectMenu.CharInfo.ChargePoints"), "3");
 }
 
 TEST_F(Tutorial, StartsAfreshWithItsButtonsAfterItIsLeftHalfway) {

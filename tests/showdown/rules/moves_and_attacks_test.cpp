@@ -204,7 +204,7 @@ TEST(Units, FallOnceAndHealNoHigherThanFull) {
     hero.Health = 90;
     arena.act(hero, {LineAttack}, foe.cell);
     arena.act(hero, {LineAttack}, foe.cell);
-    arena.act(hero, {.kind = Tonic, .tonic = {Stat::Health, 0}}, hero.cell);
+    arena.act(hero, {.kind = Tonic, .tonic = {TonicKind::Health, 0}}, hero.cell);
     EXPECT_EQ(arena.cued<cue::Fall>().size(), 1U);
     EXPECT_EQ(arena.EnemiesDefeated(), 1);
     EXPECT_FALSE(arena.isFree(foe.cell)) << "it holds its tile while it fades";

@@ -1,6 +1,8 @@
+#include "common/dialogue_table.h"
 #include "showdown/arena.h"
 #include "showdown/rules/rewards.h"
 #include "showdown/rules/set_up.h"
+#include "support/test_game.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,27 @@ TEST(SetUp, EveryUnitStartsOnAnOpenTileOfItsOwn) {
     }
     EXPECT_EQ(allBattles().size(), 33U);
     EXPECT_EQ(enemies, 173);
+}
+
+// The gang's drifters dress alike. Nell, the one who talks to Jesse, wears a mark of her own, and only where
+// she talks.
+TEST(SetUp, NellStandsOnEveryBoardWhereTheDrifterSpeaksAndNobodyStandsTwice) {
+    for (const BattleRecord& record : allBattles()) {
+        std::multiset<std::string_view> people;
+        for (const Unit& unit : battleOf(record.key, record.teamSize).CharBattlearray)
+            if (!unit.person.empty()) {
+                EXPECT_EQ(unit.Name, "MIRApprentice3");
+                people.insert(unit.person);
+            }
+        bool drifterSpeaks = false;
+        if (record.key <= LastStoryBattle) {
+            const std::string table = (record.key < 10 ? "battle0" : "battle") + std::to_string(record.key);
+            for (const DialogueRow& row : loadDialogueTable(testAssets(), table))
+                drifterSpeaks = drifterSpeaks || row.speaker == "Drifter";
+        }
+        EXPECT_EQ(people.count("Nell"), drifterSpeaks ? 1U : 0U) << "battle " << record.key;
+        EXPECT_EQ(people.size(), std::set(people.begin(), people.end()).size()) << "battle " << record.key;
+    }
 }
 
 TEST(SetUp, UpgradesRaiseTheHeroesPointsAndLowerTheCostsOfAllFourSlots) {

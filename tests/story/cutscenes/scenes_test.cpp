@@ -70,7 +70,7 @@ protected:
         EXPECT_TRUE(game.showing(scene.nextScreen));
         EXPECT_FALSE(game.showing("scenetype" + std::to_string(scene.number)));
         EXPECT_EQ(game->context().selection.*scene.level, scene.value);
-        EXPECT_EQ(game->context().scene.CutsceneSceneNumber, scene.number + 0.5);
+        EXPECT_TRUE(game->context().scene.justPlayed(scene.number));
     }
 
     const Scene& scene = GetParam();
