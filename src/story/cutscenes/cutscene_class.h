@@ -11,7 +11,10 @@ public:
 
     void everyFrame();
     // From the moment the map starts a scene until it ends. It covers every screen meanwhile.
-    bool playing() const { return story::scriptOf(context.scene.CutsceneSceneNumber) != nullptr; }
+    bool playing() const {
+        const std::optional<int> scene = context.scene.playing();
+        return scene && story::scriptOf(*scene) != nullptr;
+    }
     // None unless that scene plays, or was the last to.
     NodePtr clipOf(int scene) const;
 

@@ -62,5 +62,7 @@ struct Script {
 
 // None for a number that has no scene.
 const Script* scriptOf(int scene);
+// A scene number of the state may be n + 0.5, a scene that has ended: ask SceneState::playing() first.
+const Script* scriptOf(double scene) = delete;
 
 } // namespace kestrow::story
