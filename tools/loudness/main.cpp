@@ -7,7 +7,8 @@
 //
 //     integrated -17.2 range 3.1 momentary -12.4 shortterm -15.0 peak -4.3
 //
-// "momentary" and "shortterm" are the loudest 400 ms and 3 s windows, slid in steps of 10 ms; silence reads -70.
+// "momentary" and "shortterm" are the loudest 400 ms and 3 s windows, slid in steps of 10 ms; silence reads
+// -70.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -170,8 +171,8 @@ int main(int argc, char** argv) {
     }
 
     const auto momentary = windows(steps, 40), shortTerm = windows(steps, 300);
-    // The gated measures take only windows that lie wholly within the sound: the gating blocks overlap by three
-    // quarters (400 ms every 100 ms), and the range's windows move 100 ms at a time.
+    // The gated measures take only windows that lie wholly within the sound: the gating blocks overlap by
+    // three quarters (400 ms every 100 ms), and the range's windows move 100 ms at a time.
     const std::size_t end = frames / step;
     std::vector<double> blocks, rangeBlocks;
     for (std::size_t i = 39; i < end; i += 10)
@@ -179,8 +180,9 @@ int main(int argc, char** argv) {
     for (std::size_t i = 299; i < end; i += 10)
         rangeBlocks.push_back(shortTerm[i]);
 
-    std::printf("integrated %.1f range %.1f momentary %.1f shortterm %.1f peak %.1f\n", gatedLoudness(blocks, 10),
-                loudnessRange(rangeBlocks), lufs(*std::ranges::max_element(momentary)),
-                lufs(*std::ranges::max_element(shortTerm)), truePeak(samples, channels));
+    std::printf("integrated %.1f range %.1f momentary %.1f shortterm %.1f peak %.1f\n",
+                gatedLoudness(blocks, 10), loudnessRange(rangeBlocks),
+                lufs(*std::ranges::max_element(momentary)), lufs(*std::ranges::max_element(shortTerm)),
+                truePeak(samples, channels));
     return 0;
 }
