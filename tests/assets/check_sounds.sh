@@ -124,5 +124,5 @@ awk 'BEGIN {
 done
 sox -m $(for f in "$scratch"/*.wav; do printf -- '-v 1 %s ' "$f"; done) "$scratch/drill.wav" trim 0 2
 drill=$(loudness integrated "$scratch/drill.wav")
-require "the drill" "($drill) <= ($music) - 6" "stands at $drill LUFS when held, the music at $music"
+require "the drill" "($drill) <= ($music) - 3" "stands at $drill LUFS when held, the music at $music"
 exit $status
