@@ -16,8 +16,9 @@ function(bake pattern baker extension)
     file(GLOB libraries CONFIGURE_DEPENDS "${source_root}/${folder}/_*" "${source_root}/${parent}/_*")
     add_custom_command(
       OUTPUT "${KESTROW_ASSETS}/${result}"
-      COMMAND "${bakers}/${baker}" "${source_root}/${source}" "${KESTROW_ASSETS}/${result}"
-      DEPENDS "${source_root}/${source}" "${bakers}/${baker}" ${libraries} ${baker_libraries}
+      COMMAND "${CMAKE_COMMAND}" -E env "KESTROW_METER=$<TARGET_FILE:kestrow-loudness>" "${bakers}/${baker}"
+              "${source_root}/${source}" "${KESTROW_ASSETS}/${result}"
+      DEPENDS "${source_root}/${source}" "${bakers}/${baker}" ${libraries} ${baker_libraries} ${baker_tools}
       COMMENT "Baking ${source}"
       VERBATIM)
     list(APPEND baked "${result}")
@@ -37,6 +38,7 @@ endfunction()
 
 bake("art/*/*.svg" picture.sh .png)
 set(baker_libraries "${bakers}/audio.sh")
+set(baker_tools kestrow-loudness)
 bake("music/*.abc" music.sh .ogg)
 bake("sounds/*.abc" effect.sh .wav)
 bake("sounds/*.sox" effect.sh .wav)

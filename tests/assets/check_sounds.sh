@@ -1,8 +1,10 @@
 #!/bin/sh
-# Checks the baked music and effects:  check_sounds.sh BUILD_ASSETS_DIR
+# Checks the baked music and effects:  check_sounds.sh BUILD_ASSETS_DIR LOUDNESS_METER KINDS
+# Loudness is measured as ITU-R BS.1770 does; an effect's is its loudest 400 ms.
 set -eu
 export LC_ALL=C
-[ $# -eq 1 ] || { echo "usage: check_sounds.sh BUILD_ASSETS_DIR" >&2; exit 2; }
+[ $# -eq 3 ] || { echo "usage: check_sounds.sh BUILD_ASSETS_DIR LOUDNESS_METER KINDS" >&2; exit 2; }
+meter=$2 kinds=$3
 status=0
 
 # require NAME CONDITION COMPLAINT
@@ -15,6 +17,15 @@ measure() {
     label=$1 file=$2
     shift 2
     sox "$file" -n "$@" stats 2>&1 | awk -v label="$label" '$1 " " $2 == label { print ($4 == "-inf" ? -999 : $4) }'
+}
+
+# loudness FIGURE FILE...: a figure of the loudness meter (momentary, integrated, peak), for the files mixed.
+loudness() {
+    figure=$1
+    shift
+    if [ $# -gt 1 ]; then sox -m $(printf -- '-v 1 %s ' "$@") -t f32 -; else sox "$1" -t f32 -; fi |
+        "$meter" "$(soxi -r "$1")" "$(soxi -c "$1")" | awk -v figure="$figure" '{
+            for (i = 1; i < NF; i += 2) if ($i == figure) print $(i + 1) }'
 }
 
 # Prints the step across the seam over the largest step near it, for the worse channel, and then
@@ -46,23 +57,72 @@ levels=
 for track in "$1"/music/*.ogg; do
     [ -e "$track" ] || { echo "no music in $1"; exit 1; }
     seconds=$(soxi -D "$track")
-    peak=$(measure "Pk lev" "$track")
+    peak=$(loudness peak "$track")
     joint=$(seam "$track")
-    levels="$levels $(measure "RMS lev" "$track")"
+    levels="$levels $(loudness integrated "$track")"
     require "$track" "$seconds >= 45" "lasts only $seconds s"
-    require "$track" "$peak < -1" "peaks at $peak dB"
+    require "$track" "$peak < -3" "peaks at $peak dB"
     require "$track" "${joint% *} < 2" "jumps where it loops"
     require "$track" "${joint#* } > 0.001" "falls silent before it loops"
 done
 quietest=$(printf '%s\n' $levels | sort -n | head -n 1)
 loudest=$(printf '%s\n' $levels | sort -n | tail -n 1)
-require "$1/music" "($loudest) - ($quietest) <= 3" "the tracks range from $quietest to $loudest dB RMS"
+music=$(printf '%s\n' $levels | awk '{ sum += $1 } END { printf "%.1f", sum / NR }')
+require "$1/music" "($loudest) - ($quietest) <= 1" "the tracks range from $quietest to $loudest LUFS"
 
+# Every effect stands within 1 LU of its kind's loudness, and none far over the music.
 for effect in "$1"/sounds/*.wav; do
     [ -e "$effect" ] || { echo "no effects in $1"; exit 1; }
+    symbol=$(basename "$effect" .wav)
+    kind=$(cat "$kinds/$symbol".* | sed -nE 's/^(% )?kind +//p')
+    band=$(awk -v kind="$kind" '$1 == kind { print $2 }' "$kinds/_kinds.txt")
     peak=$(measure "Pk lev" "$effect")
     onset=$(measure "Pk lev" "$effect" trim 0 0.025)
+    level=$(loudness momentary "$effect")
+    eval "level_$symbol=\$level"
     require "$effect" "$peak < -1 && $peak > -30" "peaks at $peak dB"
     require "$effect" "($peak) - ($onset) < 20" "has not started after 25 ms"
+    if [ -z "$band" ]; then
+        echo "$effect: is of no known kind (\"$kind\")"
+        status=1
+        continue
+    fi
+    require "$effect" "($level) >= $band - 1 && ($level) <= $band + 1" \
+        "is a $kind at $level LUFS, out of its band of $band +- 1"
+    require "$effect" "($level) - ($music) <= 2" "stands at $level LUFS, over the music at $music"
 done
+
+# spread LABEL LIMIT SYMBOL...: the loudest of these effects lies within LIMIT LU of the quietest.
+spread() {
+    label=$1 limit=$2
+    shift 2
+    for symbol; do eval "echo \$level_$symbol"; done | sort -n | awk -v label="$label" -v limit="$limit" '
+        NR == 1 { low = $1 } { high = $1 }
+        END { if (high - low > limit) { print label ": they range from " low " to " high " LUFS"; exit 1 } }' ||
+        status=1
+}
+spread "the map markers" 1.5 RiverRushMarkerSFX SignsMarkerSFX GoldRushSFX ShowdownSFX
+
+# The devil's hit, his grunt with the blow, lands about as loud as his loudest taunt.
+level_DevilHit=$(loudness momentary "$1/sounds/DH.wav" "$1/sounds/DG3.wav")
+taunt=$(for t in DT1 DT2 DT3; do eval "echo \$level_$t"; done | sort -n | tail -n 1)
+require "the devil's hit" "($taunt) - ($level_DevilHit) <= 3" "stands at $level_DevilHit LUFS, his taunts at $taunt"
+
+# Two seconds of the drill held on rock, as River Rush plays it: the chatter every 31 frames, and a pick every
+# other frame from the eleventh frame of each chatter on. The music must still be heard through it.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+awk 'BEGIN {
+    counter = 50
+    for (frame = 0; frame < 120; ++frame) {
+        counter = counter < 50 ? counter + 1 : 50
+        if (counter > 30) { print "DrillSFX", frame / 60; counter = 0 }
+        if (++held > 1) { held = 0; if (counter > 10) print "SmashSFX", frame / 60 }
+    }
+}' | while read -r symbol start; do
+    sox "$1/sounds/$symbol.wav" "$scratch/$start.wav" pad "$start"
+done
+sox -m $(for f in "$scratch"/*.wav; do printf -- '-v 1 %s ' "$f"; done) "$scratch/drill.wav" trim 0 2
+drill=$(loudness integrated "$scratch/drill.wav")
+require "the drill" "($drill) <= ($music) - 3" "stands at $drill LUFS when held, the music at $music"
 exit $status

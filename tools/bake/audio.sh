@@ -31,6 +31,14 @@ level() {
     sox "$2" -n stats 2>&1 | awk -v kind="$1" '$1 == kind && $2 == "lev" { print $4 }'
 }
 
+# measure momentary|shortterm|integrated|range|peak FILE: a figure of the loudness meter, built beside the game.
+meter=${KESTROW_METER:-$(dirname "$0")/../../build/kestrow-loudness}
+measure() {
+    [ -x "$meter" ] || fail "the loudness meter $meter is missing (it is built with the game)"
+    sox "$2" -t f32 - | "$meter" "$(soxi -r "$2")" "$(soxi -c "$2")" | awk -v field="$1" '{
+        for (i = 1; i < NF; i += 2) if ($i == field) print $(i + 1) }'
+}
+
 # Plays the score into $scratch/score.mid and $scratch/score.sox, with ample headroom.
 play_score() {
     # fluidsynth would quietly take another sound font.

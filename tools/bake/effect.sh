@@ -15,6 +15,10 @@ add_layer() {
     chain="$* "
     wave=${chain%%|*}
     effects=${chain#"$wave"}
+    # A voice is a sawtooth whose pitch wanders a little, as a throat's does. Layers of one voice wander alike.
+    case $wave in
+    voice\ *) wave="brownnoise lowpass 14 norm -27 synth $seconds sawtooth fmod ${wave#voice }" ;;
+    esac
     case $shape in
     # A logarithmic fade falls by 100 dB; three fifths of one fall by 60.
     hit) envelope="fade l 0 $(calc "$seconds / 0.6") $(calc "$seconds / 0.6 - 0.001") fade h 0.0005 $seconds 0.002" ;;
@@ -35,7 +39,7 @@ mix_recipe() {
     process -r $rate -c 1 -n "$scratch/mix.sox" trim 0 0.01
     while read -r word rest || [ -n "$word" ]; do
         case $word in
-        '' | '#'* | peak | finish) ;;
+        '' | '#'* | kind | finish) ;;
         hit | swell | hold) add_layer "$word" $rest ;;
         *) fail "unknown word \"$word\"" ;;
         esac
@@ -53,13 +57,30 @@ case $source in
 *) fail "is neither .abc nor .sox" ;;
 esac
 
-peak=$(setting peak)
-[ -n "$peak" ] || fail "has no \"peak\" line"
+# Each kind of effect has its loudness, and the peak is a ceiling over it.
+kind=$(setting kind)
+[ -n "$kind" ] || fail "has no \"kind\" line"
+loudness=$(awk -v kind="$kind" '$1 == kind { print $2 }' "$(dirname "$source")/_kinds.txt")
+[ -n "$loudness" ] || fail "is of the unknown kind \"$kind\""
+ceiling=-1.5 # dB true peak
 process "$scratch/mix.sox" "$scratch/padded.sox" norm -18 pad 0 1.5 # room for reverb
 process "$scratch/padded.sox" "$scratch/finished.sox" $(setting finish) highpass 30
 [ "$(level Pk "$scratch/finished.sox")" != -inf ] || fail "is silent"
 
 # Silence goes from both ends, so that the effect starts at once and frees its voice early.
-process "$scratch/finished.sox" -b 16 "$scratch/effect.wav" norm -1 silence 1 1s -50d \
-    reverse silence 1 1s -52d fade h 0.015 reverse fade h 0.0003 norm "$peak"
+process "$scratch/finished.sox" "$scratch/trimmed.sox" norm -1 silence 1 1s -50d \
+    reverse silence 1 1s -52d fade h 0.015 reverse fade h 0.0003
+# Where the peak stands in the way, a limiter takes up to 6 dB off the sharpest moments, in up to two goes.
+for go in 1 2 3; do
+    toloudness=$(calc "$loudness - ($(measure momentary "$scratch/trimmed.sox"))")
+    topeak=$(calc "$ceiling - ($(measure peak "$scratch/trimmed.sox"))")
+    over=$(calc "$toloudness - $topeak > 6 ? 6 : $toloudness - $topeak")
+    [ "$go" != 3 ] && [ "$(calc "$over > 0.2")" = 1.000000 ] || break
+    knee=$(calc "-1.5 - $over")
+    process "$scratch/trimmed.sox" "$scratch/limited.sox" gain -n -1 \
+        compand 0.0003,0.05 "-90,-90,$knee,$knee,0,$knee" 0 -90 0.001 trim 0.001
+    mv "$scratch/limited.sox" "$scratch/trimmed.sox"
+done
+gain=$(calc "$toloudness < $topeak ? $toloudness : $topeak")
+process "$scratch/trimmed.sox" -b 16 "$scratch/effect.wav" gain "$gain"
 mv "$scratch/effect.wav" "$out"

@@ -7,7 +7,7 @@ source=$1
 out=$2
 . "$(dirname "$0")/audio.sh"
 
-loudness=-20 # dB RMS
+loudness=-17 # LUFS
 ceiling=-6   # dB, give or take the sharpest attacks; what lies above is left to the effects
 
 play_score
@@ -36,7 +36,7 @@ process -m -v 1 "$scratch/body.sox" -v 1 "$scratch/tail.sox" "$scratch/loop.sox"
 
 # The limiter has a memory, so it gets a run-up of the loop's last second and runs on into its first.
 # It works 12 dB down, where nothing can clip before it is caught.
-gain=$(calc "$loudness - 12 - ($(level RMS "$scratch/loop.sox"))")
+gain=$(calc "$loudness - 12 - ($(measure integrated "$scratch/loop.sox"))")
 knee=$((ceiling - 12 - 2))
 process "$scratch/loop.sox" -C 5 "$scratch/loop.ogg" repeat 2 trim "$((length - rate))s" "$((length + 2 * rate))s" \
     gain "$gain" compand 0.0005,0.08 "-90,-90,$knee,$knee,0,$((knee + 1))" 0 -90 0.003 gain 12 trim "${rate}s" "${length}s"
