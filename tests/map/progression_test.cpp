@@ -29,30 +29,35 @@ void leaveAndComeBack(TestGame& game) {
     game.openMap();
 }
 
+// The road is the catalogue's: every marker stands on it once, the story battles in their order, each entry's
+// branches beside its battle.
+TEST(Progression, TheRoadHoldsEveryMarkerOnceAndTheStoryInOrder) {
+    Names seen;
+    int story = 0;
+    for (const map::RoadEntry& entry : map::mainRoad()) {
+        SCOPED_TRACE(map::markerName(entry.battle));
+        EXPECT_TRUE(entry.battle.family == Story || entry.battle.family == Side);
+        if (entry.battle.family == Story) {
+            EXPECT_EQ(entry.battle.number, ++story);
+        }
+        EXPECT_TRUE(seen.insert(map::markerName(entry.battle)).second);
+        for (const LevelId& branch : entry.branches)
+            EXPECT_TRUE(seen.insert(map::markerName(branch)).second) << map::markerName(branch);
+    }
+    EXPECT_EQ(story, 20);
+    EXPECT_EQ(map::mainRoad().front().battle, (LevelId{Story, 1}));
+    EXPECT_EQ(seen.size(), map::markerCount());
+}
+
 TEST(Progression, EachWinOpensTheNextEntryWithItsBranches) {
-    const struct {
-        LevelId battle;
-        int trio = 0;
-        int firstOfTwoSideBattles = 0;
-    } road[] = {
-        {{Story, 1}},       {{Story, 2}, 1},      {{Side, 1}, 2},    {{Story, 3}},     {{Story, 4}, 3},
-        {{Story, 5}, 0, 2}, {{Story, 6}},         {{Side, 4}, 4},    {{Story, 7}},     {{Story, 8}, 5},
-        {{Story, 9}, 0, 5}, {{Story, 10}, 6},     {{Side, 7}},       {{Story, 11}, 7}, {{Story, 12}},
-        {{Story, 13}, 8},   {{Story, 14}, 0, 8},  {{Story, 15}},     {{Story, 16}, 9}, {{Side, 10}},
-        {{Story, 17}},      {{Story, 18}, 0, 11}, {{Story, 19}, 10}, {{Story, 20}},
-    };
     GameState save = seasonedState();
     Names expected;
     int wins = 0;
-    for (const auto& [battle, trio, side] : road) {
-        SCOPED_TRACE(map::markerName(battle));
-        expected.insert(map::markerName(battle));
-        if (trio != 0)
-            for (const char* stem : {"Stage", "PicStage", "ProspectStage"})
-                expected.insert(stem + std::to_string(trio));
-        if (side != 0)
-            for (const int number : {side, side + 1})
-                expected.insert("BattleStageRandom" + std::to_string(number));
+    for (const map::RoadEntry& entry : map::mainRoad()) {
+        SCOPED_TRACE(map::markerName(entry.battle));
+        expected.insert(map::markerName(entry.battle));
+        for (const LevelId& branch : entry.branches)
+            expected.insert(map::markerName(branch));
 
         TestGame game(save);
         game.openMap();
@@ -60,10 +65,9 @@ TEST(Progression, EachWinOpensTheNextEntryWithItsBranches) {
         EXPECT_EQ(openMarkers(game), expected);
         EXPECT_EQ(count(game, "MapMainRoad"), wins);
         EXPECT_EQ(count(game, "MapBranchRoad"), std::ssize(expected) - 1 - wins);
-        diamondsOn(save, battle) = 1;
+        diamondsOn(save, entry.battle) = 1;
         ++wins;
     }
-    EXPECT_EQ(expected.size(), map::markerCount());
 }
 
 // Austin and Powell join in a scene; everyone else but Jesse by a rule of the map.
