@@ -239,8 +239,11 @@ bool SaveFile::write(const Rows& rows, bool replaceAll) {
                 database.store(rows);
                 database.run("COMMIT");
             } catch (const DatabaseError& error) {
-                if (!isDamage(error) || lookAt(file).damage.empty())
+                if (!isDamage(error))
                     throw;
+                // A read that failed on the way can look like damage; a second look tells.
+                if (lookAt(file).damage.empty())
+                    throw std::runtime_error("a read failed on the way, and the file is as it was");
                 renew = true;
                 reportDamage(Damage::SomeValues, "the save is damaged (" + std::string(error.what()) +
                                                      "), so a new one is written");

@@ -13,6 +13,7 @@ namespace kestrow {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 namespace fs = std::filesystem;
 
 std::string bytesOf(const fs::path& file) {
@@ -297,6 +298,31 @@ TEST_F(Save, AReadErrorIsNotDamageAndOneThatLastsStopsTheGameWithTheFileAsItIs) 
     EXPECT_EQ(warnings(), 0) << log.str();
     EXPECT_EQ(filesInFolder(), 1U);
     EXPECT_TRUE(bytesOf(file) == sound);
+}
+
+// A read that fails under a flush may show SQLite a page it cannot make sense of: that is not damage either.
+TEST_F(Save, AReadErrorUnderAFlushIsSaidAsOneAndTheNextFlushStoresEverything) {
+    writeSave(500);
+    open();
+    ReadErrors errors;
+    store->write(state.TotalGold = 501);
+    store->flush();
+    const int reads = errors.count();
+    for (int first = 1; first <= reads; ++first) {
+        SCOPED_TRACE(first);
+        log.str("");
+        errors.fail(first, 1);
+        store->write(state.TotalGold = 600 + first);
+        store->flush();
+        EXPECT_THAT(log.str(), Not(HasSubstr("damaged")));
+        EXPECT_THAT(log.str(), Not(HasSubstr("malformed")));
+    }
+    errors.fail(0, 0);
+    store->write(state.TotalGold = 777);
+    store->flush();
+    open();
+    EXPECT_EQ(state.TotalGold, 777);
+    EXPECT_EQ(filesInFolder(), 1U);
 }
 
 TEST_F(Save, AFolderThatCannotBeOpenedOrAFileThatCannotBeReadStopsTheGame) {
