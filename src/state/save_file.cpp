@@ -152,7 +152,7 @@ SaveFile::~SaveFile() {
         close(lock);
 }
 
-SaveFile::Rows SaveFile::read() {
+const SaveFile::Rows& SaveFile::read() {
     std::string trouble;
     bool damagedBefore = false;
     for (int look = 0; look < Looks; ++look) {

@@ -26,7 +26,9 @@ public:
     ~SaveFile();
 
     // Throws if the file cannot be read, since playing on would overwrite it.
-    Rows read();
+    const Rows& read();
+    // The rows as last read or written.
+    const Rows& lastRead() const { return found; }
 
     // Copies the file as it is to a name beside it, and says why.
     void keepCopy(const std::string& reason);

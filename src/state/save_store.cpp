@@ -89,9 +89,12 @@ json encode(const Field& field) {
 } // namespace
 
 SaveStore::SaveStore(GameState& state, const std::filesystem::path& folder, Console console)
-    : state(state), file(folder, console), found(file.read()) {}
+    : state(state), file(folder, console) {
+    file.read();
+}
 
 void SaveStore::load() {
+    const SaveFile::Rows& found = file.lastRead();
     std::string damagedKeys;
     forEachKey(state, [&](std::string_view key, auto& field) {
         const auto row = found.find(key);
@@ -105,7 +108,6 @@ void SaveStore::load() {
     });
     if (!damagedKeys.empty())
         file.keepCopy("damaged values in the save were reset (" + damagedKeys + ")");
-    found = {};
     written = state;
     loaded = true;
 }

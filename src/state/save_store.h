@@ -52,7 +52,6 @@ private:
     GameState written; // Only its numbers and flags count.
     std::set<const void*> erased;
     SaveFile file;
-    SaveFile::Rows found; // As read, until they are loaded.
     bool loaded = false;
     bool cleared = false;
 };
