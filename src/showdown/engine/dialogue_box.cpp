@@ -36,7 +36,7 @@ DialogueBox::DialogueBox(const Assets& assets, Node& box)
 
 void DialogueBox::keepClearOf(const Rect& area) {
     standHigh();
-    if (box.stageBounds().intersection(area).width > 0 && box.stageBounds().intersection(area).height > 0)
+    if (box.stageBounds().overlaps(area))
         box.y = StageHeight - box.height() - LowMargin;
 }
 

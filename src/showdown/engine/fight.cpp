@@ -128,10 +128,7 @@ void Fight::carryOut(DialogueEvent event) {
         bringInGuest(battle);
         views.at(GuestSlot).fadeIn(GuestSeconds);
         // He is introduced as he appears, so the box does not stand over him.
-        {
-            const Point corner = cornerOf(battle.unit(GuestSlot).cell);
-            dialoguebox.keepClearOf(field["Units"].toStage()({corner.x, corner.y, TileSize, TileSize}));
-        }
+        dialoguebox.keepClearOf(board.tile(battle.unit(GuestSlot).cell).stageBounds());
         break;
     }
 }
