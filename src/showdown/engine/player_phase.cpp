@@ -90,7 +90,7 @@ void PlayerPhase::choose(const Action& action) {
         return;
     if (action.kind == ActionKind::Tonic && action.tonic.stock(context.state) <= 0)
         return;
-    if (!battle.costs.affords(*selection, action) || (action.isAttack() && selection->AttackedAlready))
+    if (!battle.costs.allows(*selection, action))
         return;
     pending = action;
     enemiesDeaf = strikesTiles(action);

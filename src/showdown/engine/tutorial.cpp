@@ -215,7 +215,7 @@ bool Tutorial::canBeFollowed() const {
         return true;
     const Unit& jesse = battle.CharBattlearray.front();
     const Action action{*step.leadsTo};
-    return battle.costs.affords(jesse, action) && !(action.isAttack() && jesse.AttackedAlready);
+    return battle.costs.allows(jesse, action);
 }
 
 void Tutorial::show() {

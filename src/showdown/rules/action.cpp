@@ -50,4 +50,8 @@ bool Costs::affords(const Unit& unit, const Action& action) const {
            (action.kind == ActionKind::Special ? unit.SpecialPoints : unit.ChargePoints) >= of(action);
 }
 
+bool Costs::allows(const Unit& unit, const Action& action) const {
+    return affords(unit, action) && !(action.isAttack() && unit.AttackedAlready);
+}
+
 } // namespace kestrow::showdown

@@ -33,6 +33,8 @@ struct Costs {
     // In special points for a special, and in action points for all else.
     int of(const Action& action) const;
     bool affords(const Unit& unit, const Action& action) const;
+    // It affords the action and, for an attack, has not attacked yet this turn.
+    bool allows(const Unit& unit, const Action& action) const;
 };
 
 // The number of the highest step owned of a family of upgrades, or 0.
