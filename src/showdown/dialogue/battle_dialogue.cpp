@@ -1,5 +1,7 @@
 #include "showdown/dialogue/battle_dialogue.h"
 
+#include "showdown/rules/battle_arrays.h"
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -9,15 +11,13 @@
 namespace kestrow::showdown {
 namespace {
 
-constexpr int StoryBattles = 20;
-constexpr int TutorialBattle = 1;
 constexpr int LastTutorialTurn = 3;
 constexpr int AmbushBattle = 5;
 constexpr int GuestTurn = 1;
 constexpr int TracedBattle = 7;
 
 bool hasPlan(int battle) {
-    return battle >= 1 && battle <= StoryBattles;
+    return battle >= 1 && battle <= LastStoryBattle;
 }
 
 // The turn key of a segment's name in the table's first column: "opening", "turn 1", "turn 2" ..., "victory"
@@ -51,6 +51,10 @@ int placeOf(int key) {
 
 } // namespace
 
+std::string tableNameOf(int battle) {
+    return (battle < 10 ? "battle0" : "battle") + std::to_string(battle);
+}
+
 std::vector<DialogueSegment> segmentsOf(const DialogueTable& table, const std::string& name) {
     std::vector<DialogueSegment> segments;
     for (std::size_t row = 0; row < table.size(); ++row) {
@@ -78,7 +82,7 @@ BattleDialogue::BattleDialogue(const Assets& assets, Console console, int battle
     : console(console), battle(battle) {
     if (!hasPlan(battle))
         return;
-    const std::string name = (battle < 10 ? "battle0" : "battle") + std::to_string(battle);
+    const std::string name = tableNameOf(battle);
     table = loadDialogueTable(assets, name);
     segments = segmentsOf(table, name);
 }

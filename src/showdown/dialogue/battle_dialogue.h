@@ -34,6 +34,9 @@ struct DialogueSegment {
     std::size_t rows;
 };
 
+// The table of a story battle's words: "battle01" to "battle20".
+std::string tableNameOf(int battle);
+
 // The segments of a battle's table, in its order, with a victory or a defeat of no rows where it has none.
 // Fails, by the table's name and the row, on a name that is no segment and on a segment out of its place.
 std::vector<DialogueSegment> segmentsOf(const DialogueTable& table, const std::string& name);

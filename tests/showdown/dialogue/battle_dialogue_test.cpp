@@ -23,7 +23,7 @@ BattleDialogue dialogueOf(int battle) {
 }
 
 DialogueTable tableOf(int battle) {
-    return loadDialogueTable(testAssets(), (battle < 10 ? "battle0" : "battle") + std::to_string(battle));
+    return loadDialogueTable(testAssets(), tableNameOf(battle));
 }
 
 // An event, with its turn key and the number of taps that led to it.

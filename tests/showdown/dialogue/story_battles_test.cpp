@@ -1,5 +1,6 @@
 #include "common/dialogue_table.h"
 #include "platform/sdl/typesetter.h"
+#include "showdown/dialogue/battle_dialogue.h"
 #include "support/campaign.h"
 #include "support/play_battle.h"
 
@@ -36,8 +37,7 @@ protected:
     }
 
     const int battle = GetParam();
-    const DialogueTable table =
-        loadDialogueTable(testAssets(), (battle < 10 ? "battle0" : "battle") + std::to_string(battle));
+    const DialogueTable table = loadDialogueTable(testAssets(), showdown::tableNameOf(battle));
     std::optional<TestGame> game;
     Connection listener;
     std::vector<std::string> heard;

@@ -1,5 +1,6 @@
 #include "common/dialogue_table.h"
 #include "showdown/arena.h"
+#include "showdown/dialogue/battle_dialogue.h"
 #include "showdown/rules/rewards.h"
 #include "showdown/rules/set_up.h"
 #include "support/test_game.h"
@@ -43,8 +44,7 @@ TEST(SetUp, NellStandsOnEveryBoardWhereTheDrifterSpeaksAndNobodyStandsTwice) {
             }
         bool drifterSpeaks = false;
         if (record.key <= LastStoryBattle) {
-            const std::string table = (record.key < 10 ? "battle0" : "battle") + std::to_string(record.key);
-            for (const DialogueRow& row : loadDialogueTable(testAssets(), table))
+            for (const DialogueRow& row : loadDialogueTable(testAssets(), tableNameOf(record.key)))
                 drifterSpeaks = drifterSpeaks || row.speaker == "Drifter";
         }
         EXPECT_EQ(people.count("Nell"), drifterSpeaks ? 1U : 0U) << "battle " << record.key;
