@@ -2,9 +2,13 @@
 
 namespace kestrow {
 
-void CutsceneClass::everyFrame() {
+const story::Script* CutsceneClass::script() const {
     const std::optional<int> scene = context.scene.playing();
-    const story::Script* script = scene ? story::scriptOf(*scene) : nullptr;
+    return scene ? story::scriptOf(*scene) : nullptr;
+}
+
+void CutsceneClass::everyFrame() {
+    const story::Script* script = this->script();
     if (!script)
         return;
     const bool setUp = performance && performance->number() == script->number;

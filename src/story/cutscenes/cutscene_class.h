@@ -11,14 +11,14 @@ public:
 
     void everyFrame();
     // From the moment the map starts a scene until it ends. It covers every screen meanwhile.
-    bool playing() const {
-        const std::optional<int> scene = context.scene.playing();
-        return scene && story::scriptOf(*scene) != nullptr;
-    }
+    bool playing() const { return script() != nullptr; }
     // None unless that scene plays, or was the last to.
     NodePtr clipOf(int scene) const;
 
 private:
+    // That of the scene that plays, if any.
+    const story::Script* script() const;
+
     Context& context;
     std::optional<story::Performance> performance;
 };
