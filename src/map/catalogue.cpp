@@ -1,7 +1,6 @@
 #include "map/catalogue.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace kestrow::map {
 namespace {
@@ -132,13 +131,6 @@ std::string_view titleOf(Family family) {
 
 std::string_view markerSoundOf(Family family) {
     return rowOf(family).markerSound;
-}
-
-const Level& levelOf(LevelId id) {
-    const auto level = std::ranges::find(Levels, id, &Level::id);
-    if (level == std::end(Levels))
-        throw std::out_of_range("no such level");
-    return *level;
 }
 
 std::size_t markerCount() {

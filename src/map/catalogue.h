@@ -33,7 +33,6 @@ std::string_view titleOf(Family family);
 // Empty if its markers make no sound.
 std::string_view markerSoundOf(Family family);
 
-const Level& levelOf(LevelId id);
 // The marker's instance name in the map clip: "PicStage4".
 std::string markerName(LevelId level);
 
