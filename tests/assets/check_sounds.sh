@@ -19,13 +19,17 @@ measure() {
     sox "$file" -n "$@" stats 2>&1 | awk -v label="$label" '$1 " " $2 == label { print ($4 == "-inf" ? -999 : $4) }'
 }
 
-# loudness FIGURE FILE...: a figure of the loudness meter (momentary, integrated, peak), for the files mixed.
+# loudness "FIGURE..." FILE...: figures of the loudness meter (momentary, integrated, peak), in the order
+# asked, for the files mixed. The meter works them all out in one pass.
 loudness() {
-    figure=$1
+    figures=$1
     shift
     if [ $# -gt 1 ]; then sox -m $(printf -- '-v 1 %s ' "$@") -t f32 -; else sox "$1" -t f32 -; fi |
-        "$meter" "$(soxi -r "$1")" "$(soxi -c "$1")" | awk -v figure="$figure" '{
-            for (i = 1; i < NF; i += 2) if ($i == figure) print $(i + 1) }'
+        "$meter" "$(soxi -r "$1")" "$(soxi -c "$1")" | awk -v figures="$figures" '{
+            n = split(figures, wanted)
+            for (j = 1; j <= n; ++j)
+                for (i = 1; i < NF; i += 2)
+                    if ($i == wanted[j]) printf "%s%s", $(i + 1), (j < n ? " " : "\n") }'
 }
 
 # Prints the step across the seam over the largest step near it, for the worse channel, and then
@@ -57,9 +61,10 @@ levels=
 for track in "$1"/music/*.ogg; do
     [ -e "$track" ] || { echo "no music in $1"; exit 1; }
     seconds=$(soxi -D "$track")
-    peak=$(loudness peak "$track")
+    figures=$(loudness "peak integrated" "$track")
+    peak=${figures% *}
     joint=$(seam "$track")
-    levels="$levels $(loudness integrated "$track")"
+    levels="$levels ${figures#* }"
     require "$track" "$seconds >= 45" "lasts only $seconds s"
     require "$track" "$peak < -3" "peaks at $peak dB"
     require "$track" "${joint% *} < 2" "jumps where it loops"
