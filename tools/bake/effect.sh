@@ -76,7 +76,7 @@ for go in 1 2 3; do
     topeak=$(calc "$ceiling - ($(measure peak "$scratch/trimmed.sox"))")
     over=$(calc "$toloudness - $topeak > 6 ? 6 : $toloudness - $topeak")
     [ "$go" != 3 ] && [ "$(calc "$over > 0.2")" = 1.000000 ] || break
-    knee=$(calc "-1.5 - $over")
+    knee=$(calc "$ceiling - $over")
     process "$scratch/trimmed.sox" "$scratch/limited.sox" gain -n -1 \
         compand 0.0003,0.05 "-90,-90,$knee,$knee,0,$knee" 0 -90 0.001 trim 0.001
     mv "$scratch/limited.sox" "$scratch/trimmed.sox"
