@@ -99,11 +99,8 @@ protected:
         store.reset();
         for (const auto& entry : fs::directory_iterator(folder.path()))
             fs::remove_all(entry);
-        GameState saved{.TotalGold = gold};
-        const TempFolder other;
-        SaveFile::Rows rows = SaveStore(saved, other.path(), console).snapshot();
-        rows["stranger"] = "?";
-        SaveFile(folder.path(), console).write(rows, true);
+        kestrow::writeSave(folder.path(), GameState{.TotalGold = gold});
+        SaveFile(folder.path(), console).write({{"stranger", "?"}}, false);
     }
     std::size_t filesInFolder() const {
         return static_cast<std::size_t>(
