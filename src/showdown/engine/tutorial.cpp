@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace kestrow::showdown {
 namespace {
@@ -108,6 +110,28 @@ bool inFiringLine(Cell cell) {
     return cell.column == StepTile.column && cell.row > StepTile.row;
 }
 
+std::string points(int count) {
+    return count == 0 ? "no AP" : std::to_string(count) + " AP";
+}
+
+// The store can sell Jesse more points and cheaper actions before he has won this battle, so the lesson's
+// words say what his points and prices are in this one: "{ap}" is what he has now, and "{walk}", "{line}" and
+// "{teleport}" are what a tile of a walk, a line attack and a teleport cost him.
+std::string withCounts(std::string line, const Battle& battle) {
+    const auto price = [&battle](ActionKind kind) { return points(battle.costs.of(Action{kind})); };
+    const std::pair<std::string_view, std::string> counts[]{
+        {"{ap}", points(battle.CharBattlearray.front().ChargePoints)},
+        {"{walk}", price(ActionKind::NormalMove)},
+        {"{line}", price(ActionKind::LineAttack)},
+        {"{teleport}", price(ActionKind::Teleport)},
+    };
+    for (const auto& [name, count] : counts)
+        for (std::size_t at = line.find(name); at != std::string::npos;
+             at = line.find(name, at + count.size()))
+            line.replace(at, name.size(), count);
+    return line;
+}
+
 bool answersOnPress(Ask ask) {
     return ask == Ask::JessePress || ask == Ask::StepTile || ask == Ask::FiringLine || ask == Ask::AnyTile;
 }
@@ -158,7 +182,7 @@ void Tutorial::TutorialFunc(Lesson step) {
     setGlow(RedGlow);
 
     const auto row = std::ranges::find(instructions, stepOf(TutorialCount).name, &DialogueRow::speaker);
-    panel["TutorialText"].setText(row == instructions.end() ? "" : row->line);
+    panel["TutorialText"].setText(row == instructions.end() ? "" : withCounts(row->line, battle));
 }
 
 void Tutorial::setGlow(std::optional<Glow> glow) const {

@@ -8,6 +8,7 @@ namespace kestrow {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr std::size_t Jesse = 0;
 
@@ -360,6 +361,42 @@ TEST_F(Tutorial, LetsGoOfAPlayerWhoSpendsThePointsThatItNeeds) {
               "Tile25"});
     EXPECT_FALSE(game.showing("BattleGameTutorialMenu"));
     EXPECT_TRUE(game.showing("EndTurn"));
+}
+
+// The store sells points and cheaper actions before the first battle has been won, and the lesson's counts
+// must follow them.
+TEST(TutorialCounts, SayWhatJesseHasAndWhatHisActionsCost) {
+    struct Case {
+        std::vector<Upgrade> upgrades;
+        std::string afterWalk, afterAttack, teleport, afterTeleport;
+    };
+    const std::vector<Case> cases{
+        {{}, "Jesse has 2 AP left", "Jesse has no AP left", "For 3 AP", "with no AP left"},
+        {{Upgrade::CPPlus1}, "Jesse has 3 AP left", "Jesse has 1 AP left", "For 3 AP", "with 1 AP left"},
+        {{Upgrade::CPPlus1, Upgrade::CPPlus2, Upgrade::AttackCPDecrease, Upgrade::MoveCPDecrease},
+         "Jesse has 4 AP left",
+         "Jesse has 3 AP left",
+         "For 2 AP",
+         "with 4 AP left"},
+    };
+    for (const auto& [upgrades, afterWalk, afterAttack, teleport, afterTeleport] : cases) {
+        SCOPED_TRACE(testing::PrintToString(upgrades.size()) + " upgrades");
+        GameState save = seasonedState();
+        for (const Upgrade upgrade : upgrades)
+            save.purchased(upgrade) = true;
+        InBattle game{save, 1};
+        const auto say = [&game](std::initializer_list<std::string_view> paths) {
+            game.tap(paths);
+            return game.text("TutorialText");
+        };
+        EXPECT_THAT(say({"Unit0", "Move", "Normal", "Tile25"}), HasSubstr(afterWalk));
+        EXPECT_THAT(say({"Unit0", "ActionSelectMenu.Attack", "Normal", "Tile27"}), HasSubstr(afterAttack));
+        game.tap({"EndTurn"});
+        game.waitFor("DialogueBoxGeneral");
+        tapThroughDialogue(game);
+        EXPECT_THAT(say({"Unit0", "Move"}), HasSubstr(teleport));
+        EXPECT_THAT(say({"Teleport", "Tile2"}), HasSubstr(afterTeleport));
+    }
 }
 
 } // namespace
