@@ -1,4 +1,5 @@
 #include "common/dialogue_table.h"
+#include "showdown/engine/tutorial.h"
 #include "support/campaign.h"
 #include "support/play_battle.h"
 
@@ -396,6 +397,21 @@ TEST(TutorialCounts, SayWhatJesseHasAndWhatHisActionsCost) {
         tapThroughDialogue(game);
         EXPECT_THAT(say({"Unit0", "Move"}), HasSubstr(teleport));
         EXPECT_THAT(say({"Teleport", "Tile2"}), HasSubstr(afterTeleport));
+    }
+}
+
+TEST(TutorialCounts, AreRefusedByTheirStepWhenTheirNameIsMisspelled) {
+    DialogueTable words = loadDialogueTable(testAssets(), "showdown_tutorial");
+    EXPECT_NO_THROW(showdown::checkLessonWords(words));
+    for (const std::string line :
+         {"Jesse has {AP} left.", "Jesse has {ap left.", "For {teleport}, {cost}."}) {
+        words.at(4).line = line;
+        try {
+            showdown::checkLessonWords(words);
+            ADD_FAILURE() << "no fault found in " << line;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("in the words for SelectJesseAgain")) << line;
+        }
     }
 }
 
