@@ -369,18 +369,29 @@ TEST_F(Tutorial, LetsGoOfAPlayerWhoSpendsThePointsThatItNeeds) {
 TEST(TutorialCounts, SayWhatJesseHasAndWhatHisActionsCost) {
     struct Case {
         std::vector<Upgrade> upgrades;
-        std::string afterWalk, afterAttack, teleport, afterTeleport;
+        std::string afterWalk, afterAttack, nextTurn, teleport, afterTeleport;
     };
     const std::vector<Case> cases{
-        {{}, "Jesse has 2 AP left", "Jesse has no AP left", "For 3 AP", "with no AP left"},
-        {{Upgrade::CPPlus1}, "Jesse has 3 AP left", "Jesse has 1 AP left", "For 3 AP", "with 1 AP left"},
+        {{},
+         "Jesse has 2 AP left",
+         "Jesse has no AP left",
+         "Jesse has 3 AP now",
+         "For 3 AP",
+         "with no AP left"},
+        {{Upgrade::CPPlus1},
+         "Jesse has 3 AP left",
+         "Jesse has 1 AP left",
+         "Jesse has 4 AP now",
+         "For 3 AP",
+         "with 1 AP left"},
         {{Upgrade::CPPlus1, Upgrade::CPPlus2, Upgrade::AttackCPDecrease, Upgrade::MoveCPDecrease},
          "Jesse has 4 AP left",
          "Jesse has 3 AP left",
+         "Jesse has 6 AP now",
          "For 2 AP",
          "with 4 AP left"},
     };
-    for (const auto& [upgrades, afterWalk, afterAttack, teleport, afterTeleport] : cases) {
+    for (const auto& [upgrades, afterWalk, afterAttack, nextTurn, teleport, afterTeleport] : cases) {
         SCOPED_TRACE(testing::PrintToString(upgrades.size()) + " upgrades");
         GameState save = seasonedState();
         for (const Upgrade upgrade : upgrades)
@@ -395,6 +406,7 @@ TEST(TutorialCounts, SayWhatJesseHasAndWhatHisActionsCost) {
         game.tap({"EndTurn"});
         game.waitFor("DialogueBoxGeneral");
         tapThroughDialogue(game);
+        EXPECT_THAT(say({}), HasSubstr(nextTurn));
         EXPECT_THAT(say({"Unit0", "Move"}), HasSubstr(teleport));
         EXPECT_THAT(say({"Teleport", "Tile2"}), HasSubstr(afterTeleport));
     }
