@@ -1,7 +1,12 @@
 #include "showdown/engine/tutorial.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kestrow::showdown {
 namespace {
@@ -108,11 +113,76 @@ bool inFiringLine(Cell cell) {
     return cell.column == StepTile.column && cell.row > StepTile.row;
 }
 
+// The store can sell Jesse more points and cheaper actions before he has won this battle, so the lesson's
+// words name in braces what they count, and say it as this battle has it: "{ap}" is what Jesse has now, and
+// "{walk}" and "{teleport}" are what a tile of a walk and a teleport cost him.
+enum class Count { Points, Walk, Teleport };
+
+constexpr std::array<std::pair<std::string_view, Count>, 3> CountNames{{
+    {"ap", Count::Points},
+    {"walk", Count::Walk},
+    {"teleport", Count::Teleport},
+}};
+
+std::optional<Count> countNamed(std::string_view name) {
+    const auto named = std::ranges::find(CountNames, name, &std::pair<std::string_view, Count>::first);
+    return named == CountNames.end() ? std::nullopt : std::optional{named->second};
+}
+
+// The names in braces, in order. A brace left open names all that follows it.
+std::vector<std::string_view> countsIn(std::string_view line) {
+    std::vector<std::string_view> names;
+    for (std::size_t open = line.find('{'); open != std::string_view::npos; open = line.find('{', open + 1))
+        names.push_back(line.substr(open + 1, line.find('}', open) - open - 1));
+    return names;
+}
+
+std::string points(int count) {
+    return count == 0 ? "no AP" : std::to_string(count) + " AP";
+}
+
+std::string spoken(Count count, const Battle& battle) {
+    const auto price = [&battle](ActionKind kind) { return points(battle.costs.of(Action{kind})); };
+    switch (count) {
+    case Count::Points: return points(battle.CharBattlearray.front().ChargePoints);
+    case Count::Walk: return price(ActionKind::NormalMove);
+    case Count::Teleport: return price(ActionKind::Teleport);
+    }
+    return {};
+}
+
+// Its counts must all have names, which the lesson checks as it loads its words.
+std::string withCounts(std::string_view line, const Battle& battle) {
+    std::string said;
+    std::size_t from = 0;
+    for (const std::string_view name : countsIn(line)) {
+        const std::size_t open = name.data() - line.data() - 1;
+        said.append(line.substr(from, open - from)).append(spoken(*countNamed(name), battle));
+        from = open + name.size() + 2;
+    }
+    return said.append(line.substr(std::min(from, line.size())));
+}
+
 bool answersOnPress(Ask ask) {
     return ask == Ask::JessePress || ask == Ask::StepTile || ask == Ask::FiringLine || ask == Ask::AnyTile;
 }
 
 } // namespace
+
+void checkLessonWords(const DialogueTable& instructions) {
+    for (const DialogueRow& row : instructions) {
+        if (std::ranges::find(Steps, row.speaker, &Step::name) == Steps.end())
+            throw std::runtime_error("showdown_tutorial.tsv names no step " + row.speaker);
+        for (const std::string_view name : countsIn(row.line))
+            if (!countNamed(name))
+                throw std::runtime_error("showdown_tutorial.tsv counts nothing called {" + std::string(name) +
+                                         "} in the words for " + row.speaker);
+    }
+    for (const Step& step : Steps)
+        if (step.ask != Ask::Nothing &&
+            std::ranges::find(instructions, step.name, &DialogueRow::speaker) == instructions.end())
+            throw std::runtime_error("showdown_tutorial.tsv has no words for " + std::string(step.name));
+}
 
 Tutorial::Tutorial(Context& context, Node& layer, const Battle& battle, Controls controls)
     : context(context),
@@ -121,13 +191,7 @@ Tutorial::Tutorial(Context& context, Node& layer, const Battle& battle, Controls
       instructions(loadDialogueTable(context.assets, "showdown_tutorial")),
       pointer(layer, context.assets.make("TutorialPointer")),
       panel(layer, context.assets.make("BattleGameTutorialMenu", "battlegametutorialmenu")) {
-    for (const DialogueRow& row : instructions)
-        if (std::ranges::find(Steps, row.speaker, &Step::name) == Steps.end())
-            throw std::runtime_error("showdown_tutorial.tsv names no step " + row.speaker);
-    for (const Step& step : Steps)
-        if (step.ask != Ask::Nothing &&
-            std::ranges::find(instructions, step.name, &DialogueRow::speaker) == instructions.end())
-            throw std::runtime_error("showdown_tutorial.tsv has no words for " + std::string(step.name));
+    checkLessonWords(instructions);
 }
 
 void Tutorial::afterDialogue() {
@@ -158,7 +222,7 @@ void Tutorial::TutorialFunc(Lesson step) {
     setGlow(RedGlow);
 
     const auto row = std::ranges::find(instructions, stepOf(TutorialCount).name, &DialogueRow::speaker);
-    panel["TutorialText"].setText(row == instructions.end() ? "" : row->line);
+    panel["TutorialText"].setText(row == instructions.end() ? "" : withCounts(row->line, battle));
 }
 
 void Tutorial::setGlow(std::optional<Glow> glow) const {

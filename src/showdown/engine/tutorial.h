@@ -31,6 +31,10 @@ enum class Lesson {
     Finished,
 };
 
+// Fails, by the step, on words that name no step of the lesson or no count that it can say, and on a step
+// that asks for a touch and has no words.
+void checkLessonWords(const DialogueTable& instructions);
+
 // The lesson of the first battle. Each step shows an instruction and waits for one touch, and meanwhile hides
 // or locks whatever would lead elsewhere. Its hooks run after the battle's own, and never ask what came of
 // them.

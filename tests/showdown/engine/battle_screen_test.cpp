@@ -1,4 +1,5 @@
 #include "common/dialogue_table.h"
+#include "showdown/engine/tutorial.h"
 #include "support/campaign.h"
 #include "support/play_battle.h"
 
@@ -8,6 +9,7 @@ namespace kestrow {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr std::size_t Jesse = 0;
 
@@ -360,6 +362,69 @@ TEST_F(Tutorial, LetsGoOfAPlayerWhoSpendsThePointsThatItNeeds) {
               "Tile25"});
     EXPECT_FALSE(game.showing("BattleGameTutorialMenu"));
     EXPECT_TRUE(game.showing("EndTurn"));
+}
+
+// The store sells points and cheaper actions before the first battle has been won, and the lesson's counts
+// must follow them.
+TEST(TutorialCounts, SayWhatJesseHasAndWhatHisActionsCost) {
+    struct Case {
+        std::vector<Upgrade> upgrades;
+        std::string afterWalk, afterAttack, nextTurn, teleport, afterTeleport;
+    };
+    const std::vector<Case> cases{
+        {{},
+         "Jesse has 2 AP left",
+         "Jesse has no AP left",
+         "Jesse has 3 AP now",
+         "For 3 AP",
+         "with no AP left"},
+        {{Upgrade::CPPlus1},
+         "Jesse has 3 AP left",
+         "Jesse has 1 AP left",
+         "Jesse has 4 AP now",
+         "For 3 AP",
+         "with 1 AP left"},
+        {{Upgrade::CPPlus1, Upgrade::CPPlus2, Upgrade::AttackCPDecrease, Upgrade::MoveCPDecrease},
+         "Jesse has 4 AP left",
+         "Jesse has 3 AP left",
+         "Jesse has 6 AP now",
+         "For 2 AP",
+         "with 4 AP left"},
+    };
+    for (const auto& [upgrades, afterWalk, afterAttack, nextTurn, teleport, afterTeleport] : cases) {
+        SCOPED_TRACE(testing::PrintToString(upgrades.size()) + " upgrades");
+        GameState save = seasonedState();
+        for (const Upgrade upgrade : upgrades)
+            save.purchased(upgrade) = true;
+        InBattle game{save, 1};
+        const auto say = [&game](std::initializer_list<std::string_view> paths) {
+            game.tap(paths);
+            return game.text("TutorialText");
+        };
+        EXPECT_THAT(say({"Unit0", "Move", "Normal", "Tile25"}), HasSubstr(afterWalk));
+        EXPECT_THAT(say({"Unit0", "ActionSelectMenu.Attack", "Normal", "Tile27"}), HasSubstr(afterAttack));
+        game.tap({"EndTurn"});
+        game.waitFor("DialogueBoxGeneral");
+        tapThroughDialogue(game);
+        EXPECT_THAT(say({}), HasSubstr(nextTurn));
+        EXPECT_THAT(say({"Unit0", "Move"}), HasSubstr(teleport));
+        EXPECT_THAT(say({"Teleport", "Tile2"}), HasSubstr(afterTeleport));
+    }
+}
+
+TEST(TutorialCounts, AreRefusedByTheirStepWhenTheirNameIsMisspelled) {
+    DialogueTable words = loadDialogueTable(testAssets(), "showdown_tutorial");
+    EXPECT_NO_THROW(showdown::checkLessonWords(words));
+    for (const std::string line :
+         {"Jesse has {AP} left.", "Jesse has {ap left.", "For {teleport}, {cost}."}) {
+        words.at(4).line = line;
+        try {
+            showdown::checkLessonWords(words);
+            ADD_FAILURE() << "no fault found in " << line;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("in the words for SelectJesseAgain")) << line;
+        }
+    }
 }
 
 } // namespace
