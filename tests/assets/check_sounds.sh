@@ -130,6 +130,17 @@ spread() {
 spread "the map markers" 1.5 RiverRushMarkerSFX SignsMarkerSFX GoldRushSFX ShowdownSFX
 spread "a level's diamonds and its rank, heard one after the other" 1.5 DiamondPlacedSFX RankTextSFX
 
+# Effects that always sound together stand where their kind says, as one sound.
+grep '^together ' "$kinds/_kinds.txt" | {
+    while read -r _ kind symbols; do
+        band=$(awk -v kind="$kind" '$1 == kind { print $2 }' "$kinds/_kinds.txt")
+        level=$(loudness momentary $(for symbol in $symbols; do printf '%s ' "$1/sounds/$symbol.wav"; done))
+        require "$symbols" "($level) >= $band - 1 && ($level) <= $band + 1" \
+            "together are a $kind at $level LUFS, out of its band of $band +- 1"
+    done
+    exit $status
+} || status=1
+
 # The devil's hit, his grunt with the blow, lands about as loud as his loudest taunt.
 level_DevilHit=$(loudness momentary "$1/sounds/DH.wav" "$1/sounds/DG3.wav")
 taunt=$(for t in DT1 DT2 DT3; do eval "echo \$level_$t"; done | sort -n | tail -n 1)
