@@ -12,7 +12,8 @@ constexpr float Ceiling = 0.97F;
 constexpr float RecoveryPerSample = 4.0F / SampleRate;
 constexpr float RampSamples = SampleRate * 0.005F; // how long a track takes to start or stop
 
-// Reads what the effect baker writes: 16-bit samples at the common rate, mono or stereo.
+// Reads what the effect baker writes: 16-bit samples at the common rate, mono or stereo. A mono sample plays
+// on both channels at full level, as the bake measures it.
 std::vector<StereoSample> readWave(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
