@@ -1,6 +1,7 @@
 #!/bin/sh
 # Checks the baked music and effects:  check_sounds.sh BUILD_ASSETS_DIR LOUDNESS_METER KINDS
-# Loudness is measured as ITU-R BS.1770 does; an effect's is its loudest 400 ms.
+# Loudness is measured as ITU-R BS.1770 does, and as the game plays a sound: one channel on both speakers at
+# full level. An effect's is its loudest 400 ms.
 set -eu
 export LC_ALL=C
 [ $# -eq 3 ] || { echo "usage: check_sounds.sh BUILD_ASSETS_DIR LOUDNESS_METER KINDS" >&2; exit 2; }
@@ -75,6 +76,25 @@ loudest=$(printf '%s\n' $levels | sort -n | tail -n 1)
 music=$(printf '%s\n' $levels | awk '{ sum += $1 } END { printf "%.1f", sum / NR }')
 require "$1/music" "($loudest) - ($quietest) <= 1" "the tracks range from $quietest to $loudest LUFS"
 
+# ends FILE: prints how far the first and last 0.3 ms of the sound stand over a fade from and to silence,
+# the straight line from nothing to full scale; any sample that steps out of silence above it is a click.
+ends() {
+    sox "$1" -t dat - | awk '
+        /^;/ { next }
+        { ++n; for (c = 2; c <= NF; ++c) sample[n, c] = $c < 0 ? -$c : $c; channels = NF }
+        END {
+            fade = 13 # samples in 0.3 ms
+            for (c = 2; c <= channels; ++c)
+                for (i = 0; i < fade && i < n; ++i) {
+                    over = sample[i + 1, c] - i / fade
+                    if (over > worst) worst = over
+                    over = sample[n - i, c] - i / fade
+                    if (over > worst) worst = over
+                }
+            print worst * 32768
+        }'
+}
+
 # Every effect stands within 1 LU of its kind's loudness, and none far over the music.
 for effect in "$1"/sounds/*.wav; do
     [ -e "$effect" ] || { echo "no effects in $1"; exit 1; }
@@ -87,6 +107,7 @@ for effect in "$1"/sounds/*.wav; do
     eval "level_$symbol=\$level"
     require "$effect" "$peak < -1 && $peak > -30" "peaks at $peak dB"
     require "$effect" "($peak) - ($onset) < 20" "has not started after 25 ms"
+    require "$effect" "$(ends "$effect") <= 2" "steps out of silence or into it, with a click"
     if [ -z "$band" ]; then
         echo "$effect: is of no known kind (\"$kind\")"
         status=1
@@ -107,6 +128,18 @@ spread() {
         status=1
 }
 spread "the map markers" 1.5 RiverRushMarkerSFX SignsMarkerSFX GoldRushSFX ShowdownSFX
+spread "a level's diamonds and its rank, heard one after the other" 1.5 DiamondPlacedSFX RankTextSFX
+
+# Effects that always sound together stand where their kind says, as one sound.
+grep '^together ' "$kinds/_kinds.txt" | {
+    while read -r _ kind symbols; do
+        band=$(awk -v kind="$kind" '$1 == kind { print $2 }' "$kinds/_kinds.txt")
+        level=$(loudness momentary $(for symbol in $symbols; do printf '%s ' "$1/sounds/$symbol.wav"; done))
+        require "$symbols" "($level) >= $band - 1 && ($level) <= $band + 1" \
+            "together are a $kind at $level LUFS, out of its band of $band +- 1"
+    done
+    exit $status
+} || status=1
 
 # The devil's hit, his grunt with the blow, lands about as loud as his loudest taunt.
 level_DevilHit=$(loudness momentary "$1/sounds/DH.wav" "$1/sounds/DG3.wav")

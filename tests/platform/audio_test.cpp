@@ -47,6 +47,31 @@ TEST(Mixer, LoopsWithoutAGapAndFinishesAfterItsLastLoop) {
     EXPECT_TRUE(once->finished());
 }
 
+// As the music does when the game loses focus and regains it.
+TEST(Mixer, StartsAndStopsATrackMidTuneWithoutAClick) {
+    const auto loudest = [](const StereoSample& s) { return std::max(std::abs(s.left), std::abs(s.right)); };
+    for (const double position : {1500.0, 7250.0, 20000.0, 33333.0, 48000.0}) {
+        Mixer mixer;
+        auto track = mixer.startTrack(testAssets().sound("KestrowMap"), position, 1, 1);
+        std::vector<StereoSample> heard(1024);
+        mixer.mix(heard);
+        const float start = loudest(heard.front());
+        const float playing = loudest(*std::ranges::max_element(heard, {}, loudest));
+        track.reset();
+        std::vector<StereoSample> after(1024);
+        mixer.mix(after);
+        heard.insert(heard.end(), after.begin(), after.end());
+        const auto sounding = std::ranges::find_if(heard.rbegin(), heard.rend(),
+                                                   [&](const StereoSample& s) { return loudest(s) > 0; });
+
+        ASSERT_GT(playing, 0.05F) << position;
+        EXPECT_LT(start, 0.003F) << position;                       // under -50 dBFS
+        EXPECT_LT(loudest(*sounding), 0.003F) << position;          // the last sound before silence
+        EXPECT_LT(heard.rend() - sounding, 1024 + SampleRate / 100) // and silence within 10 ms
+            << position;
+    }
+}
+
 TEST(Mixer, TenOfOneEffectSoundAsOneAndAPileOfEffectsDoesNotClip) {
     const auto play = [](const std::vector<std::string>& effects) {
         Mixer mixer;

@@ -68,9 +68,9 @@ process "$scratch/padded.sox" "$scratch/finished.sox" $(setting finish) highpass
 [ "$(level Pk "$scratch/finished.sox")" != -inf ] || fail "is silent"
 
 # Silence goes from both ends, so that the effect starts at once and frees its voice early.
-process "$scratch/finished.sox" "$scratch/trimmed.sox" norm -1 silence 1 1s -50d \
-    reverse silence 1 1s -52d fade h 0.015 reverse fade h 0.0003
-# Where the peak stands in the way, a limiter takes up to 6 dB off the sharpest moments, in up to two goes.
+process "$scratch/finished.sox" "$scratch/trimmed.sox" norm -1 silence 1 1s -50d reverse silence 1 1s -52d reverse
+# Where the peak stands in the way, a limiter takes up to 6 dB off the sharpest moments, in up to two goes. It
+# looks 1 ms ahead, which sox's compand does without shifting the sound, so nothing is cut from its start.
 for go in 1 2 3; do
     toloudness=$(calc "$loudness - ($(measure momentary "$scratch/trimmed.sox"))")
     topeak=$(calc "$ceiling - ($(measure peak "$scratch/trimmed.sox"))")
@@ -78,9 +78,10 @@ for go in 1 2 3; do
     [ "$go" != 3 ] && [ "$(calc "$over > 0.2")" = 1.000000 ] || break
     knee=$(calc "$ceiling - $over")
     process "$scratch/trimmed.sox" "$scratch/limited.sox" gain -n -1 \
-        compand 0.0003,0.05 "-90,-90,$knee,$knee,0,$knee" 0 -90 0.001 trim 0.001
+        compand 0.0003,0.05 "-90,-90,$knee,$knee,0,$knee" 0 -90 0.001
     mv "$scratch/limited.sox" "$scratch/trimmed.sox"
 done
 gain=$(calc "$toloudness < $topeak ? $toloudness : $topeak")
-process "$scratch/trimmed.sox" -b 16 "$scratch/effect.wav" gain "$gain"
+# The ends fade from and to silence last, so that nothing before them can leave a click.
+process "$scratch/trimmed.sox" -b 16 "$scratch/effect.wav" gain "$gain" reverse fade h 0.015 reverse fade h 0.0003
 mv "$scratch/effect.wav" "$out"

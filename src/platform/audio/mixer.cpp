@@ -10,8 +10,10 @@ namespace {
 constexpr std::size_t SameInstant = SampleRate / 40;
 constexpr float Ceiling = 0.97F;
 constexpr float RecoveryPerSample = 4.0F / SampleRate;
+constexpr float RampSamples = SampleRate * 0.005F; // how long a track takes to start or stop
 
-// Reads what the effect baker writes: 16-bit samples at the common rate, mono or stereo.
+// Reads what the effect baker writes: 16-bit samples at the common rate, mono or stereo. A mono sample plays
+// on both channels at full level, as the bake measures it.
 std::vector<StereoSample> readWave(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
@@ -33,34 +35,12 @@ std::vector<StereoSample> readWave(const std::filesystem::path& file) {
 
 } // namespace
 
-class Mixer::Track : public Voice {
+// A track as the mixer plays it. It outlives its voice by the fade that stops it.
+class Mixer::Sounding {
 public:
-    Track(Mixer& mixer, const std::filesystem::path& file, double position, int loops, double volume)
-        : mixer(mixer),
-          stream(file),
-          loopsLeft(loops),
-          volume(static_cast<float>(volume)),
-          heard(this->volume) {
+    Sounding(const std::filesystem::path& file, double position, int loops, float volume)
+        : stream(file), loopsLeft(loops), volume(volume), heard(volume) {
         stream.seek(position);
-        const std::scoped_lock lock(mixer.mutex);
-        mixer.tracks.push_back(this);
-    }
-    ~Track() override {
-        const std::scoped_lock lock(mixer.mutex);
-        std::erase(mixer.tracks, this);
-    }
-
-    void setVolume(double newVolume) override {
-        const std::scoped_lock lock(mixer.mutex);
-        volume = static_cast<float>(newVolume);
-    }
-    double position() const override {
-        const std::scoped_lock lock(mixer.mutex);
-        return stream.position();
-    }
-    bool finished() const override {
-        const std::scoped_lock lock(mixer.mutex);
-        return loopsLeft <= 0;
     }
 
     void addTo(std::span<StereoSample> out, std::span<StereoSample> buffer) {
@@ -72,21 +52,61 @@ public:
         }
         // The volume glides to its new value, or a fade would crackle.
         const float glide = (volume - heard) / static_cast<float>(out.size());
+        const float ramp = stopped ? -1.0F / RampSamples : 1.0F / RampSamples;
         for (std::size_t i = 0; i < filled; ++i) {
             heard += glide;
-            out[i].left += buffer[i].left * heard;
-            out[i].right += buffer[i].right * heard;
+            presence = std::clamp(presence + ramp, 0.0F, 1.0F);
+            out[i].left += buffer[i].left * heard * presence;
+            out[i].right += buffer[i].right * heard * presence;
         }
         heard = volume;
+    }
+    bool over() const { return loopsLeft <= 0 || (stopped && presence == 0); }
+
+    VorbisStream stream;
+    int loopsLeft;
+    float volume;
+    bool stopped = false;
+
+private:
+    float heard;
+    float presence = 0; // From 0 to 1 as it starts, and back as it stops.
+};
+
+class Mixer::Track : public Voice {
+public:
+    Track(Mixer& mixer, const std::filesystem::path& file, double position, int loops, double volume)
+        : mixer(mixer) {
+        auto made = std::make_unique<Sounding>(file, position, loops, static_cast<float>(volume));
+        sounding = made.get();
+        const std::scoped_lock lock(mixer.mutex);
+        mixer.tracks.push_back(std::move(made));
+    }
+    ~Track() override {
+        const std::scoped_lock lock(mixer.mutex);
+        sounding->stopped = true;
+    }
+
+    void setVolume(double newVolume) override {
+        const std::scoped_lock lock(mixer.mutex);
+        sounding->volume = static_cast<float>(newVolume);
+    }
+    double position() const override {
+        const std::scoped_lock lock(mixer.mutex);
+        return sounding->stream.position();
+    }
+    bool finished() const override {
+        const std::scoped_lock lock(mixer.mutex);
+        return sounding->loopsLeft <= 0;
     }
 
 private:
     Mixer& mixer;
-    VorbisStream stream;
-    int loopsLeft;
-    float volume;
-    float heard;
+    Sounding* sounding; // The mixer's; it is let go only once stopped.
 };
+
+Mixer::Mixer() = default;
+Mixer::~Mixer() = default;
 
 void Mixer::playEffect(const std::filesystem::path& file) {
     if (!loadedEffects.contains(file))
@@ -108,8 +128,9 @@ void Mixer::mix(std::span<StereoSample> out) {
     std::ranges::fill(out, StereoSample{});
     const std::scoped_lock lock(mutex);
     scratch.resize(out.size());
-    for (Track* track : tracks)
+    for (const auto& track : tracks)
         track->addTo(out, scratch);
+    std::erase_if(tracks, [](const auto& track) { return track->stopped && track->over(); });
     for (Effect& effect : effects) {
         for (std::size_t i = 0; i < out.size() && effect.played < effect.samples->size(); ++i) {
             const StereoSample sample = (*effect.samples)[effect.played++];

@@ -10,9 +10,13 @@
 namespace kestrow {
 
 // Mixes any number of tracks and effects. The sound device calls mix() from a thread of its own, the only
-// other thread in the game.
+// other thread in the game. A track that starts or stops mid-tune, as the music does when the game loses and
+// regains focus, fades in or out over a few milliseconds, so that it does not click.
 class Mixer : public AudioOutput {
 public:
+    Mixer();
+    ~Mixer() override;
+
     // An effect that has only just started is not started again: ten hits at once sound as one, not ten
     // times as loud.
     void playEffect(const std::filesystem::path& file) override;
@@ -23,6 +27,7 @@ public:
 
 private:
     class Track;
+    class Sounding;
     struct Effect {
         const std::vector<StereoSample>* samples;
         std::size_t played = 0;
@@ -32,8 +37,8 @@ private:
 
     std::map<std::filesystem::path, std::vector<StereoSample>> loadedEffects;
 
-    std::mutex mutex; // Guards all below, and the tracks themselves.
-    std::vector<Track*> tracks;
+    std::mutex mutex;                              // Guards all below, and the tracks themselves.
+    std::vector<std::unique_ptr<Sounding>> tracks; // Kept until a stopped track has faded out.
     std::vector<Effect> effects;
     std::vector<StereoSample> scratch;
     float gain = 1;
