@@ -213,6 +213,11 @@ const SaveFile::Rows& SaveFile::read() {
             trouble = error.message();
             continue;
         }
+        // The save that a link leads to may be on a disk that is not there now: a new game would hide it.
+        if (!exists && fs::is_symlink(fs::symlink_status(file, error)))
+            throw std::runtime_error("cannot read the save " + file.string() + ": it links to " +
+                                     fs::read_symlink(file, error).string() +
+                                     ", which is not there; it is left as it is");
         if (!exists)
             return found = {};
         try {

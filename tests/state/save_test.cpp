@@ -378,8 +378,14 @@ TEST_F(Save, AFolderThatCannotBeOpenedOrAFileThatCannotBeReadStopsTheGame) {
     EXPECT_THAT([&] { SaveStore(state, folder.path(), console); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot read the save")));
     EXPECT_TRUE(fs::is_directory(file));
+    fs::remove(file);
+    fs::create_symlink(folder.path() / "unplugged" / "KestrowSave1.db", file);
+    EXPECT_THAT([&] { SaveStore(state, folder.path(), console); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    HasSubstr("unplugged/KestrowSave1.db, which is not there")));
+    EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(filesInFolder(), 2U);
-    EXPECT_EQ(warnings(), 0);
+    EXPECT_EQ(warnings(), 0) << log.str();
 }
 
 TEST_F(Save, PlayAtTheEdgeOfTheRangesWritesWhatTheLoaderTakes) {

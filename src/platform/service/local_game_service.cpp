@@ -98,7 +98,8 @@ bool LocalGameService::closeAchievements() {
 void LocalGameService::load() {
     const int in = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) {
-        if (errno != ENOENT)
+        // A folder that is not there is the save's to say.
+        if (errno != ENOENT && errno != ENOTDIR)
             console.warn("could not read " + file.string() + ": " + errorText());
         return;
     }
