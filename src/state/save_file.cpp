@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <memory>
@@ -243,9 +244,13 @@ void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vec
     std::vector<std::string> lost = damaged;
     if (unsaid == Damage::SomeValues)
         lost.insert(lost.end(), missing.begin(), missing.end());
+    // Beyond a few, the names would hide the rest of the line.
+    constexpr std::size_t MostNamed = 8;
     std::string keys;
-    for (const std::string& key : lost)
-        keys.append(keys.empty() ? "" : ", ").append(key);
+    for (std::size_t named = 0; named < std::min(lost.size(), MostNamed); ++named)
+        keys.append(keys.empty() ? "" : ", ").append(lost[named]);
+    if (lost.size() > MostNamed)
+        keys += " and " + std::to_string(lost.size() - MostNamed) + " more";
     const std::string took = keys + (lost.size() == 1 ? " took its default" : " took their defaults");
     switch (std::exchange(unsaid, Damage::None)) {
     case Damage::WholeFile:
