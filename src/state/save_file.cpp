@@ -271,8 +271,11 @@ void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vec
 void SaveFile::reportDamage(Damage found, const std::string& reason) {
     notYetKept = found;
     const auto copy = setAside();
-    console.warn(reason + (copy ? "; the file as found is kept as " + copy->string()
-                                : "; the file as found could not be copied and stays as it is"));
+    console.warn(reason +
+                 (copy ? "; the file as found is kept as " + copy->string()
+                       : "; the file as found could not be copied and stays as it is") +
+                 (unsynced.empty() ? "" : ", though the folder could not be synced (" + unsynced + ")"));
+    unsynced.clear();
 }
 
 // A copy counts only once it is on disk, since the file that it keeps is about to be written over. A file
@@ -284,8 +287,8 @@ std::optional<fs::path> SaveFile::setAside() {
         copy = file.string() + ".damaged-" + std::to_string(number);
     if (notYetKept == Damage::WholeFile) {
         fs::rename(file, copy, error);
-        if (!error)
-            syncFolder("moving the damaged save aside");
+        if (!error && fsync(lock) != 0)
+            unsynced = lastError().message();
     } else {
         fs::copy_file(file, copy, error);
         if (!error)
@@ -305,11 +308,6 @@ std::optional<fs::path> SaveFile::setAside() {
     return copy;
 }
 
-void SaveFile::syncFolder(const std::string& after) const {
-    if (fsync(lock) != 0)
-        console.warn("the save folder could not be synced after " + after + ": " + lastError().message());
-}
-
 bool SaveFile::write(const Rows& rows, bool replaceAll) {
     if (unsaid != Damage::None)
         sayDamage({}, {});
@@ -319,6 +317,9 @@ bool SaveFile::write(const Rows& rows, bool replaceAll) {
     try {
         if (notYetKept != Damage::None && !setAside())
             throw std::system_error(copyError, "the damaged file cannot be copied");
+        if (!unsynced.empty())
+            console.warn("the save folder could not be synced after the damaged save was moved aside (" +
+                         std::exchange(unsynced, {}) + ")");
         if (renew) {
             writeAnew(next);
         } else {

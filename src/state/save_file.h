@@ -55,8 +55,6 @@ private:
     void reportDamage(Damage found, const std::string& reason);
     std::optional<std::filesystem::path> setAside();
     void writeAnew(const Rows& rows);
-    // Says it when the folder's sync fails.
-    void syncFolder(const std::string& after) const;
 
     std::filesystem::path file;
     Console console;
@@ -68,6 +66,7 @@ private:
     Rows found;                       // As last read, for the keys that the game does not know.
     std::optional<Failure> failure;
     std::error_code copyError; // Why the last copy of a damaged file failed.
+    std::string unsynced;      // Why the folder could not be synced after a damaged file was moved aside.
 };
 
 } // namespace kestrow
