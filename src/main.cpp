@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         console.warn(error.what());
+        sdl::showError(error.what());
         return 1;
     }
 }

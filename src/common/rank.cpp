@@ -23,8 +23,10 @@ DiamondRise raiseDiamonds(GameState& state, int& entry, int earned) {
     return rise;
 }
 
+// The balance stops where the save's numbers do, as the award counters do.
 void payGold(GameState& state, int gold) {
-    state.TotalGold += gold;
+    state.TotalGold =
+        static_cast<int>(std::min<double>(state.TotalGold + static_cast<double>(gold), LargestNumber));
     state.raise(Award::GoldCollected, gold);
 }
 

@@ -7,9 +7,10 @@ constexpr double SlideSeconds = 5;
 
 } // namespace
 
-Banner::Banner(Context& context, NodePtr clip, Corner corner)
+Banner::Banner(Context& context, NodePtr clip, Place place)
     : context(context), clip(std::move(clip)), slide(context.slides) {
-    this->clip->x = corner == Corner::Left ? 0 : StageWidth - this->clip->width();
+    const double room = StageWidth - this->clip->width();
+    this->clip->x = place == Place::Left ? 0 : place == Place::Middle ? room / 2 : room;
 }
 
 void Banner::show(Node& shell) {

@@ -26,17 +26,18 @@ Shell::Shell(Context& context, Node& root)
       creditsmenu(context),
       curtain(context, root, mainmenu),
       awardnotification(context, context.assets.make("AwardNotification", "awardnotification"),
-                        Banner::Corner::Right),
+                        Banner::Place::Right),
       characterunlockednotification(
           context, context.assets.make("CharacterUnlockedNotification", "characterunlockednotification"),
-          Banner::Corner::Left),
+          Banner::Place::Left),
       exitmenu(context.assets.make("ExitConfirmationMenu", "exitmenu")),
       music(context,
             [this] {
                 return Music::Audience{stageselect.shown(),
                                        mainmenu.shown() || optionsmenu.shown() || creditsmenu.shown()};
             }),
-      signIn(context, root, mainmenu.node()["GPGIcon"]) {
+      signIn(context, root, mainmenu.node()["GPGIcon"]),
+      savenotice(context) {
     context.console.debug("menusshowed");
     hooks += context.clock.everyFrame.connect([this] { everyFrame(); });
     hooks += (*exitmenu)["Panel.No"].pressed.connect([&context] { context.requests.AddExitMenu = true; });
@@ -66,6 +67,8 @@ void Shell::everyFrame() {
         showBanner(characterunlockednotification);
     if (std::exchange(context.requests.AddExitMenu, false))
         toggleExitMenu();
+    if (savenotice.hasNews())
+        showBanner(savenotice.banner);
 }
 
 void Shell::serveRequests() {

@@ -9,6 +9,7 @@
 #include "shell/curtain.h"
 #include "shell/menus.h"
 #include "shell/music.h"
+#include "shell/save_notice.h"
 #include "shell/sign_in.h"
 #include "showdown/engine/battle_game.h"
 #include "story/cutscenes/cutscene_class.h"
@@ -66,6 +67,7 @@ private:
     NodePtr exitmenu;
     Music music;
     SignIn signIn;
+    SaveNotice savenotice;
     Connections hooks;
 };
 

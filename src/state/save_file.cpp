@@ -5,8 +5,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -17,6 +20,8 @@ namespace {
 // A read that fails is tried this many times in all, with a longer wait before each.
 constexpr int Looks = 4;
 constexpr std::chrono::milliseconds FirstWait{50};
+// What every database file begins with.
+constexpr std::uintmax_t HeaderSize = 100;
 
 // The table as the game makes it, and all that the file may hold of it.
 constexpr const char* CreateTable = "CREATE TABLE IF NOT EXISTS save(key TEXT PRIMARY KEY, value TEXT)";
@@ -25,8 +30,11 @@ const SaveFile::Rows SoundSchema{{"save", "table CREATE TABLE save(key TEXT PRIM
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
-        : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database) & 0xff) {}
+        : std::runtime_error(sqlite3_errmsg(database)),
+          code(sqlite3_errcode(database) & 0xff),
+          systemError(sqlite3_system_errno(database)) {}
     int code;
+    int systemError; // Of the last call to the system that failed.
 };
 
 // What SQLite says of a file that is not as it wrote it. Anything else (a read error, a file it may not
@@ -41,6 +49,43 @@ bool isDamage(const DatabaseError& error) {
     case SQLITE_FORMAT: return true;
     default: return false;
     }
+}
+
+// What the player could do about an error that stopped a write: make room, or let the game write there.
+SaveFile::Failure failureOf(const std::exception& error) {
+    int systemError = 0;
+    if (const auto* database = dynamic_cast<const DatabaseError*>(&error)) {
+        if (database->code == SQLITE_FULL)
+            return SaveFile::Failure::DiskFull;
+        if (database->code == SQLITE_READONLY || database->code == SQLITE_PERM)
+            return SaveFile::Failure::ReadOnly;
+        systemError = database->systemError;
+    } else if (const auto* call = dynamic_cast<const std::system_error*>(&error)) {
+        systemError = call->code().value();
+    }
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT: return SaveFile::Failure::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return SaveFile::Failure::ReadOnly;
+    default: return SaveFile::Failure::Other;
+    }
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+// Makes what has been written to the file durable.
+std::error_code syncFile(const fs::path& file) {
+    const int handle = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    std::error_code error;
+    if (handle < 0 || fsync(handle) != 0)
+        error = lastError();
+    if (handle >= 0)
+        close(handle);
+    return error;
 }
 
 // Closing it rolls back whatever was not committed.
@@ -95,6 +140,11 @@ struct Finding {
 
 // Throws where SQLite cannot read the file for a reason that is not damage.
 Finding lookAt(const fs::path& file) {
+    // SQLite may take a file shorter than its header for a new database (one of a single byte does), but no
+    // flush leaves one: it is what is left of a save.
+    std::error_code unknown;
+    if (const std::uintmax_t size = fs::file_size(file, unknown); !unknown && size > 0 && size < HeaderSize)
+        return {std::nullopt, "it is cut short, to " + std::to_string(size) + " bytes"};
     try {
         // Opened for writing, so that a flush that was cut short is rolled back.
         Database database(file, SQLITE_OPEN_READWRITE);
@@ -164,6 +214,11 @@ const SaveFile::Rows& SaveFile::read() {
             trouble = error.message();
             continue;
         }
+        // The save that a link leads to may be on a disk that is not there now: a new game would hide it.
+        if (!exists && fs::is_symlink(fs::symlink_status(file, error)))
+            throw std::runtime_error("cannot read the save " + file.string() + ": it links to " +
+                                     fs::read_symlink(file, error).string() +
+                                     ", which is not there; it is left as it is");
         if (!exists)
             return found = {};
         try {
@@ -171,17 +226,12 @@ const SaveFile::Rows& SaveFile::read() {
             // Damage is believed only when a second look finds it too.
             if (!finding.damage.empty() && !std::exchange(damagedBefore, true))
                 continue;
-            if (!finding.rows) {
-                reportDamage(Damage::WholeFile,
-                             "the save is damaged (" + finding.damage + "), so this is a new game");
-                return found = {};
-            }
             if (!finding.damage.empty()) {
-                renew = true;
-                reportDamage(Damage::SomeValues, "the save is damaged (" + finding.damage +
-                                                     "); its values are kept in a new save");
+                notYetKept = unsaid = finding.rows ? Damage::SomeValues : Damage::WholeFile;
+                renew = finding.rows.has_value();
+                damageFound = finding.damage;
             }
-            return found = std::move(*finding.rows);
+            return found = finding.rows ? std::move(*finding.rows) : Rows{};
         } catch (const DatabaseError& failure) {
             trouble = failure.what();
         }
@@ -190,28 +240,68 @@ const SaveFile::Rows& SaveFile::read() {
                              "); it is left as it is");
 }
 
-void SaveFile::keepCopy(const std::string& reason) {
-    reportDamage(Damage::SomeValues, reason);
+void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vector<std::string>& missing) {
+    std::vector<std::string> lost = damaged;
+    if (unsaid == Damage::SomeValues)
+        lost.insert(lost.end(), missing.begin(), missing.end());
+    // Beyond a few, the names would hide the rest of the line.
+    constexpr std::size_t MostNamed = 8;
+    std::string keys;
+    for (std::size_t named = 0; named < std::min(lost.size(), MostNamed); ++named)
+        keys.append(keys.empty() ? "" : ", ").append(lost[named]);
+    if (lost.size() > MostNamed)
+        keys += " and " + std::to_string(lost.size() - MostNamed) + " more";
+    const std::string took = keys + (lost.size() == 1 ? " took its default" : " took their defaults");
+    switch (std::exchange(unsaid, Damage::None)) {
+    case Damage::WholeFile:
+        reportDamage(Damage::WholeFile, "the save is damaged (" + damageFound + "), so this is a new game");
+        break;
+    case Damage::SomeValues:
+        reportDamage(Damage::SomeValues, "the save is damaged (" + damageFound +
+                                             "); its values are kept in a new save" +
+                                             (lost.empty() ? "" : ", but " + took));
+        break;
+    case Damage::None:
+        if (!lost.empty())
+            reportDamage(Damage::SomeValues, "damaged values in the save were reset: " + took);
+        break;
+    }
 }
 
 void SaveFile::reportDamage(Damage found, const std::string& reason) {
     notYetKept = found;
     const auto copy = setAside();
-    console.warn(reason + (copy ? "; the file as found is kept as " + copy->string()
-                                : "; the file as found could not be copied and stays as it is"));
+    console.warn(reason +
+                 (copy ? "; the file as found is kept as " + copy->string()
+                       : "; the file as found could not be copied and stays as it is") +
+                 (unsynced.empty() ? "" : ", though the folder could not be synced (" + unsynced + ")"));
+    unsynced.clear();
 }
 
+// A copy counts only once it is on disk, since the file that it keeps is about to be written over. A file
+// that is moved aside is kept either way, and the folder's sync is only said.
 std::optional<fs::path> SaveFile::setAside() {
     std::error_code error;
     fs::path copy;
     for (int number = 1; copy.empty() || fs::exists(copy, error); ++number)
         copy = file.string() + ".damaged-" + std::to_string(number);
-    if (notYetKept == Damage::WholeFile)
+    if (notYetKept == Damage::WholeFile) {
         fs::rename(file, copy, error);
-    else
+        if (!error && fsync(lock) != 0)
+            unsynced = lastError().message();
+    } else {
         fs::copy_file(file, copy, error);
+        if (!error)
+            error = syncFile(copy);
+        if (!error && fsync(lock) != 0)
+            error = lastError();
+        if (error) {
+            std::error_code ignored;
+            fs::remove(copy, ignored);
+        }
+    }
     if (error) {
-        fs::remove(copy, error);
+        copyError = error;
         return std::nullopt;
     }
     notYetKept = Damage::None;
@@ -219,12 +309,17 @@ std::optional<fs::path> SaveFile::setAside() {
 }
 
 bool SaveFile::write(const Rows& rows, bool replaceAll) {
+    if (unsaid != Damage::None)
+        sayDamage({}, {});
     Rows next = replaceAll ? Rows{} : found;
     for (const auto& [key, value] : rows)
         next.insert_or_assign(key, value);
     try {
         if (notYetKept != Damage::None && !setAside())
-            throw std::runtime_error("the damaged file cannot be copied");
+            throw std::system_error(copyError, "the damaged file cannot be copied");
+        if (!unsynced.empty())
+            console.warn("the save folder could not be synced after the damaged save was moved aside (" +
+                         std::exchange(unsynced, {}) + ")");
         if (renew) {
             writeAnew(next);
         } else {
@@ -248,13 +343,19 @@ bool SaveFile::write(const Rows& rows, bool replaceAll) {
                 reportDamage(Damage::SomeValues, "the save is damaged (" + std::string(error.what()) +
                                                      "), so a new one is written");
                 if (notYetKept != Damage::None)
-                    throw std::runtime_error("the damaged file cannot be copied");
+                    throw std::system_error(copyError, "the damaged file cannot be copied");
                 writeAnew(next);
             }
         }
         found = std::move(next);
+        failure.reset();
         return true;
     } catch (const std::runtime_error& error) {
+        failure = failureOf(error);
+        // SQLite tries a file that it may not create once more for reading, and tells only of that try.
+        if (failure == Failure::Other && faccessat(lock, ".", W_OK, AT_EACCESS) != 0 &&
+            (errno == EACCES || errno == EROFS || errno == EPERM))
+            failure = Failure::ReadOnly;
         console.warn("could not save to " + file.string() + ": " + error.what());
         return false;
     }
@@ -275,7 +376,10 @@ void SaveFile::writeAnew(const Rows& rows) {
     // A journal that the damaged file left would be played back into the new one.
     fs::remove(file.string() + "-journal");
     fs::rename(draft, file);
-    fsync(lock);
+    // Until the folder is on disk, a crash could bring back the damaged file. The next write makes the new
+    // one again.
+    if (fsync(lock) != 0)
+        throw std::system_error(lastError(), "the new save could not be made to last");
     renew = false;
 }
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <system_error>
+#include <vector>
 
 namespace kestrow {
 
@@ -17,6 +19,9 @@ namespace kestrow {
 // next write makes a new save; if not, it is a new game.
 class SaveFile {
 public:
+    // Why a write failed, as far as the player can do something about it.
+    enum class Failure { Other, DiskFull, ReadOnly };
+
     using Rows = std::map<std::string, std::string, std::less<>>;
 
     // Throws if the folder cannot be made or opened, or if another copy of the game has it.
@@ -25,18 +30,24 @@ public:
     SaveFile& operator=(const SaveFile&) = delete;
     ~SaveFile();
 
-    // Throws if the file cannot be read, since playing on would overwrite it.
+    // Throws if the file cannot be read, since playing on would overwrite it. Damage that it finds waits for
+    // sayDamage(), so that the one line can say what it cost; the next write says it otherwise.
     const Rows& read();
     // The rows as last read or written.
     const Rows& lastRead() const { return found; }
 
-    // Copies the file as it is to a name beside it, and says why.
-    void keepCopy(const std::string& reason);
+    // Says in one line the damage that the read found, with the keys of its rows that take their defaults:
+    // `damaged` for values that the game cannot use, `missing` for keys that it looked for in vain, which
+    // only damage to the file explains. The file as found is first kept beside it. Says nothing when there
+    // is nothing to say.
+    void sayDamage(const std::vector<std::string>& damaged, const std::vector<std::string>& missing);
 
     // One transaction. With `replaceAll`, keys that are not among the rows are erased. A failure leaves the
     // file as it was and is told in one line. A file that turns out to be damaged is kept aside and replaced
     // by a new one that holds the rows.
     bool write(const Rows& rows, bool replaceAll);
+    // Why the last write failed; nothing once one has gone through.
+    std::optional<Failure> failing() const { return failure; }
 
 private:
     enum class Damage { None, SomeValues, WholeFile };
@@ -49,8 +60,13 @@ private:
     Console console;
     int lock = -1;
     Damage notYetKept = Damage::None; // Nothing is written while damage waits for its copy.
+    Damage unsaid = Damage::None;     // Found by the read, and not yet said.
+    std::string damageFound;          // What the read found wrong with the file.
     bool renew = false;               // The next write makes a new file in place of this one.
     Rows found;                       // As last read, for the keys that the game does not know.
+    std::optional<Failure> failure;
+    std::error_code copyError; // Why the last copy of a damaged file failed.
+    std::string unsynced;      // Why the folder could not be synced after a damaged file was moved aside.
 };
 
 } // namespace kestrow

@@ -72,16 +72,21 @@ bool decode(const json& value, Field& field, Limits limits) {
     }
 }
 
+// Only what decode() takes back is written: a number beyond the limits would be refused at the next launch,
+// and cost all that the field held.
 template <typename Field>
-json encode(const Field& field) {
-    if constexpr (std::is_same_v<Field, double>) {
-        return field == std::floor(field) ? json(static_cast<std::int64_t>(field)) : json(field);
-    } else if constexpr (std::is_arithmetic_v<Field>) {
+json encode(const Field& field, Limits limits) {
+    if constexpr (std::is_same_v<Field, bool>) {
         return field;
+    } else if constexpr (std::is_arithmetic_v<Field>) {
+        const double number = std::isnan(static_cast<double>(field))
+                                  ? 0
+                                  : std::clamp<double>(field, limits.lowest, limits.highest);
+        return number == std::floor(number) ? json(static_cast<std::int64_t>(number)) : json(number);
     } else {
         json list = json::array();
         for (const auto& element : field)
-            list.push_back(encode(element));
+            list.push_back(encode(element, limits));
         return list;
     }
 }
@@ -93,21 +98,24 @@ SaveStore::SaveStore(GameState& state, const std::filesystem::path& folder, Cons
     file.read();
 }
 
+// No flush leaves a key without a value, so an empty one or a JSON null is damage like any other.
 void SaveStore::load() {
     const SaveFile::Rows& found = file.lastRead();
-    std::string damagedKeys;
+    std::vector<std::string> damaged;
+    std::vector<std::string> missing;
     forEachKey(state, [&](std::string_view key, auto& field) {
         const auto row = found.find(key);
-        if (row == found.end() || row->second.empty() || row->second == "null")
+        if (row == found.end()) {
+            missing.emplace_back(key);
             return;
+        }
         auto value = field;
         if (decode(json::parse(row->second, nullptr, false), value, limitsOf(key)))
             field = value;
         else
-            damagedKeys.append(damagedKeys.empty() ? "" : ", ").append(key);
+            damaged.emplace_back(key);
     });
-    if (!damagedKeys.empty())
-        file.keepCopy("damaged values in the save were reset (" + damagedKeys + ")");
+    file.sayDamage(damaged, missing);
     written = state;
     loaded = true;
 }
@@ -130,7 +138,7 @@ void SaveStore::flush() {
         if (erased.contains(&field))
             rows.erase(std::string(key));
         else if (std::is_arithmetic_v<Field>)
-            rows[std::string(key)] = encode(field).dump();
+            rows[std::string(key)] = encode(field, limitsOf(key)).dump();
     });
     if (file.write(rows, cleared))
         cleared = false;
@@ -143,7 +151,7 @@ std::vector<std::string_view> SaveStore::unwritten() const {
     const SaveFile::Rows now = snapshot();
     forEachKey(written, [&]<typename Field>(std::string_view key, const Field& field) {
         if (std::is_arithmetic_v<Field> && !erased.contains(&field) &&
-            now.at(std::string(key)) != encode(field).dump())
+            now.at(std::string(key)) != encode(field, limitsOf(key)).dump())
             keys.push_back(key);
     });
     return keys;
@@ -161,8 +169,9 @@ void SaveStore::reset() {
 
 SaveFile::Rows SaveStore::snapshot() const {
     SaveFile::Rows rows;
-    forEachKey(state,
-               [&](std::string_view key, const auto& field) { rows.emplace(key, encode(field).dump()); });
+    forEachKey(state, [&](std::string_view key, const auto& field) {
+        rows.emplace(key, encode(field, limitsOf(key)).dump());
+    });
     return rows;
 }
 

@@ -30,8 +30,11 @@ public:
         (writeField(&fields, sizeof fields), ...);
     }
 
-    // Does nothing before load().
+    // Does nothing before load(). A flush that fails leaves the values in memory, and the next one tries
+    // again.
     void flush();
+    // Why the last flush failed; nothing once one has gone through.
+    std::optional<SaveFile::Failure> failing() const { return file.failing(); }
 
     // The keys of the numbers and flags that the state holds otherwise than they were last written, and that
     // a flush would therefore store as they were. Those that a reset keeps in memory alone are not among

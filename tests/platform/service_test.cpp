@@ -1,9 +1,11 @@
 #include "platform/net/http_probe.h"
+#include "support/failing_syncs.h"
 #include "support/test_game.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -131,6 +133,93 @@ TEST(GameService, KeepsTheBestReportAcrossRunsAndListsAllEight) {
     EXPECT_FALSE(second.service->closeAchievements());
 }
 
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The percentages that the achievements screen shows, by achievement.
+std::map<std::string, std::string> shown(Platform& platform) {
+    platform.service->showAchievements();
+    std::map<std::string, std::string> percents;
+    for (const NodePtr& row : (*platform.stage.root().children().back())["Rows"].children())
+        percents[row->name] = (*row)["Percent"].text();
+    platform.service->closeAchievements();
+    return percents;
+}
+
+TEST(GameService, ADamagedLineCostsOnlyThatLineAndTheFileAsFoundIsKept) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "achievements.txt";
+    const std::string found = "award0 0.25\naward13 nan\naward14 1\naward4 0.5\naward5 inf\naward6 1e999\n"
+                              "award7\naward15 0.5x\n\naward19 0.75 more\naward4 0.25\naward13 0.125";
+    std::ofstream(file) << found;
+    Browser device;
+    std::ostringstream log;
+    const Host host{testAssets(), device, Console(log, false), folder.path()};
+    {
+        Platform platform(host);
+        const auto percents = shown(platform);
+        EXPECT_EQ(percents.at("award0"), "25%");
+        EXPECT_EQ(percents.at("award4"), "50%");
+        EXPECT_EQ(percents.at("award13"), "12%");
+        EXPECT_EQ(percents.at("award14"), "100%");
+        EXPECT_EQ(percents.at("award19"), "0%");
+        EXPECT_EQ(std::ranges::count(log.str(), '\n'), 1) << log.str();
+        EXPECT_THAT(log.str(), testing::HasSubstr("lines 2, 5, 6, 7, 8, 10"));
+        EXPECT_EQ(contents(file.string() + ".damaged-1"), found);
+        platform.service->report("award19", 0.5);
+    }
+    Platform again(host);
+    EXPECT_EQ(shown(again).at("award14"), "100%");
+    EXPECT_EQ(shown(again).at("award19"), "50%");
+    EXPECT_EQ(std::ranges::count(log.str(), '\n'), 1) << log.str();
+}
+
+// A pipe would hold up the launch, and a device or a huge file would fill the memory.
+TEST(GameService, ReadsOnlyAFileOfTheGamesOwnSize) {
+    const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> cases{
+        {"a pipe", [](const std::filesystem::path& file) { mkfifo(file.c_str(), 0644); }},
+        {"a link to a device",
+         [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+        {"a huge file",
+         [](const std::filesystem::path& file) {
+             std::ofstream out(file);
+             for (int line = 0; line < 20000; ++line)
+                 out << "award4 0.5\n";
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder folder;
+        const std::filesystem::path file = folder.path() / "achievements.txt";
+        make(file);
+        const auto kind = std::filesystem::symlink_status(file).type();
+        Browser device;
+        std::ostringstream log;
+        Platform platform({testAssets(), device, Console(log, false), folder.path()});
+        EXPECT_EQ(shown(platform).at("award4"), "0%");
+        EXPECT_THAT(log.str(), testing::HasSubstr("not a file of the game's"));
+        EXPECT_EQ(std::filesystem::symlink_status(file.string() + ".damaged-1").type(), kind);
+        platform.service->report("award4", 0.5);
+        EXPECT_EQ(contents(file), "award4 0.5\n");
+    }
+}
+
+TEST(GameService, SaysAFolderThatWillNotSync) {
+    const TempFolder folder;
+    Browser device;
+    std::ostringstream log;
+    Platform platform({testAssets(), device, Console(log, false), folder.path()});
+    {
+        const FailingFolderSyncs failing;
+        platform.service->report("award4", 0.5);
+    }
+    EXPECT_THAT(log.str(), testing::HasSubstr("could not sync"));
+    EXPECT_EQ(contents(folder.path() / "achievements.txt"), "award4 0.5\n");
+}
+
 TEST(GameService, WritesNothingThroughALinkAtTheNameOfItsDraft) {
     const TempFolder folder;
     const std::filesystem::path other = folder.path() / "other.txt";
@@ -139,10 +228,6 @@ TEST(GameService, WritesNothingThroughALinkAtTheNameOfItsDraft) {
     Browser device;
     const Host host{testAssets(), device, Console(std::cerr, false), folder.path()};
     Platform(host).service->report("award4", 0.5);
-    const auto contents = [](const std::filesystem::path& file) {
-        std::ifstream in(file);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
     EXPECT_EQ(contents(other), "not the game's");
     EXPECT_EQ(contents(folder.path() / "achievements.txt"), "award4 0.5\n");
 }

@@ -1,5 +1,6 @@
 #include "platform/audio/vorbis_stream.h"
 #include "support/campaign.h"
+#include "support/failing_writes.h"
 #include "support/play_scene.h"
 
 #include <gmock/gmock.h>
@@ -232,6 +233,51 @@ TEST(Banner, ShowsOnceForTenSecondsAndClosingTheGameKeepsWhatItPaid) {
     game.restart();
     EXPECT_EQ(game.stored().TotalDiamonds, 4);
     EXPECT_FALSE(game.showing("AwardNotification"));
+}
+
+// Play goes on under it: the store's tabs hang just below it.
+TEST(SaveNotice, SaysOnceForEachRunOfFailedSavesWhyAndThenThatAllIsSavedAgain) {
+    GameState save = seasonedState();
+    save.TotalGold = 5000;
+    TestGame game(save);
+    game.openMap();
+    game->tap("GotoStore");
+    const auto buy = [&](std::optional<int> failure) {
+        std::optional<FailingWrites> failing;
+        if (failure)
+            failing.emplace(FailingWrites::Call::Write, *failure);
+        game->tap("StoreMenu.Health1");
+        game->tap("StoreBG.Purchase");
+    };
+    buy(ENOSPC);
+    game->frames(1);
+    ASSERT_TRUE(game.showing("SaveNotice"));
+    EXPECT_TRUE(game.showing("SaveNotice.Unsaved"));
+    EXPECT_EQ(game.text("SaveNotice.Title"), "Progress Not Saved");
+    EXPECT_EQ(game.text("SaveNotice.Words"), "The disk is full. The game will try again.");
+    game.seconds(4);
+    EXPECT_EQ(game->node("SaveNotice").stageBounds().centre().x, 240);
+    game->tap("CharTab");
+    EXPECT_TRUE(game.showing("CPPlus1"));
+    game->tap("ItemTab");
+    buy(ENOSPC);
+    game.seconds(7);
+    EXPECT_FALSE(game.showing("SaveNotice"));
+    buy(EROFS);
+    game.seconds(1);
+    EXPECT_FALSE(game.showing("SaveNotice")) << "the same run of failures";
+    EXPECT_EQ(game.stored().HealthItemsArray[0], 0);
+
+    buy(std::nullopt);
+    game->frames(1);
+    ASSERT_TRUE(game.showing("SaveNotice"));
+    EXPECT_TRUE(game.showing("SaveNotice.Saved"));
+    EXPECT_EQ(game.text("SaveNotice.Title"), "Progress Saved");
+    EXPECT_EQ(game.stored().HealthItemsArray[0], 4);
+    buy(EIO);
+    game->frames(1);
+    EXPECT_EQ(game.text("SaveNotice.Words"), "The save could not be written. The game will try again.");
+    EXPECT_THAT(game.warnings(), testing::HasSubstr("could not save"));
 }
 
 } // namespace

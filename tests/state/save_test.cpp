@@ -1,3 +1,6 @@
+#include "common/rank.h"
+#include "support/failing_syncs.h"
+#include "support/failing_writes.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -6,7 +9,9 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <set>
 
 namespace kestrow {
@@ -150,6 +155,8 @@ TEST_F(Save, ADamagedValueGetsItsDefaultAndTheFileAsFoundIsKept) {
     };
     for (const auto& [key, value] :
          std::vector<std::pair<std::string, std::string>>{{"totaldiamonds", "\"many\""},
+                                                          {"totaldiamonds", "null"},
+                                                          {"upgradearray", ""},
                                                           {"levelsplayed", "1.5"},
                                                           {"menupromptcount", "1e300"},
                                                           {"cpplus1purchased", "1"},
@@ -184,6 +191,47 @@ TEST_F(Save, AFileThatIsNoDatabaseIsSetAsideForANewGame) {
     open();
     EXPECT_EQ(state.ItemsArray[0], 2);
     EXPECT_THAT(bytesOf(file.string() + ".damaged-1"), HasSubstr("peaches"));
+    EXPECT_EQ(warnings(), 1);
+}
+
+// SQLite reads a file of one byte as a new database, but only a first launch leaves a save with nothing in
+// it.
+TEST_F(Save, ASaveCutShorterThanItsHeaderIsDamageAndAnEmptyOneAFirstLaunch) {
+    writeSave(500);
+    const std::string whole = bytesOf(file);
+    for (const std::size_t size : {0, 1, 2, 60, 99}) {
+        SCOPED_TRACE(size);
+        log.str("");
+        store.reset();
+        fs::remove(file.string() + ".damaged-1");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << whole.substr(0, size);
+        open();
+        EXPECT_EQ(state.TotalGold, 0);
+        store->flush();
+        EXPECT_EQ(warnings(), size == 0 ? 0 : 1) << log.str();
+        EXPECT_EQ(fs::exists(file.string() + ".damaged-1"), size > 0);
+        if (size > 0) {
+            EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), whole.substr(0, size));
+        }
+    }
+}
+
+// A flipped byte in a key's name loses the key, which the table then lacks.
+TEST_F(Save, ADamagedFileSaysInOneLineWhichKeysTookTheirDefaults) {
+    kestrow::writeSave(folder.path(), GameState{.TotalGold = 500, .TotalDiamonds = 40, .LevelsPlayed = 3});
+    runSql(file, "UPDATE save SET value = 'null' WHERE key = 'levelsplayed'");
+    const std::size_t inTable = bytesOf(file).find("totaldiamonds");
+    ASSERT_LT(inTable, 2 * 4096U) << "the rows come before their index";
+    overwrite(file, inTable + 8, "y");
+    const std::string found = bytesOf(file);
+    open();
+    EXPECT_EQ(state.TotalGold, 500);
+    EXPECT_EQ(state.TotalDiamonds, 0);
+    EXPECT_EQ(warnings(), 1) << log.str();
+    EXPECT_THAT(log.str(), HasSubstr("but levelsplayed, totaldiamonds took their defaults"));
+    store->flush();
+    EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), found);
+    EXPECT_EQ(filesInFolder(), 2U);
     EXPECT_EQ(warnings(), 1);
 }
 
@@ -330,8 +378,14 @@ TEST_F(Save, AFolderThatCannotBeOpenedOrAFileThatCannotBeReadStopsTheGame) {
     EXPECT_THAT([&] { SaveStore(state, folder.path(), console); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot read the save")));
     EXPECT_TRUE(fs::is_directory(file));
+    fs::remove(file);
+    fs::create_symlink(folder.path() / "unplugged" / "KestrowSave1.db", file);
+    EXPECT_THAT([&] { SaveStore(state, folder.path(), console); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    HasSubstr("unplugged/KestrowSave1.db, which is not there")));
+    EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(filesInFolder(), 2U);
-    EXPECT_EQ(warnings(), 0);
+    EXPECT_EQ(warnings(), 0) << log.str();
 }
 
 TEST_F(Save, PlayAtTheEdgeOfTheRangesWritesWhatTheLoaderTakes) {
@@ -341,11 +395,37 @@ TEST_F(Save, PlayAtTheEdgeOfTheRangesWritesWhatTheLoaderTakes) {
         state.AwardCounterArray[award] = LargestNumber - 1;
         state.raise(static_cast<Award>(award), 1000);
     }
+    state.TotalGold = static_cast<int>(LargestNumber) - 10;
+    payGold(state, 1000);
+    EXPECT_EQ(state.TotalGold, LargestNumber);
+    store->write(state.TotalGold);
     store->flush();
     open();
     EXPECT_THAT(state.AwardCounterArray, testing::Each(LargestNumber));
     EXPECT_THAT(state.CharacterLevelArray, testing::Each(HighestHeroLevel));
+    EXPECT_EQ(state.TotalGold, LargestNumber);
     EXPECT_EQ(warnings(), 0);
+}
+
+// Whatever the game holds, the next launch must take what a flush leaves.
+TEST_F(Save, ANumberBeyondWhatTheLoaderTakesIsWrittenAtItsEdge) {
+    open();
+    state.TotalGold = std::numeric_limits<int>::max();
+    state.TotalDiamonds = std::numeric_limits<int>::min();
+    state.CharacterLevelArray[0] = HighestHeroLevel + 1;
+    state.AwardCounterArray[1] = std::numeric_limits<double>::infinity();
+    state.AwardCounterArray[2] = std::numeric_limits<double>::quiet_NaN();
+    state.MenuPromptCount = 1e300;
+    store->write(state.TotalGold, state.TotalDiamonds, state.MenuPromptCount);
+    store->flush();
+    open();
+    EXPECT_EQ(warnings(), 0) << log.str();
+    EXPECT_EQ(state.TotalGold, LargestNumber);
+    EXPECT_EQ(state.TotalDiamonds, -LargestNumber);
+    EXPECT_EQ(state.CharacterLevelArray[0], HighestHeroLevel);
+    EXPECT_EQ(state.AwardCounterArray[1], LargestNumber);
+    EXPECT_EQ(state.AwardCounterArray[2], 0);
+    EXPECT_EQ(state.MenuPromptCount, LargestNumber);
 }
 
 TEST_F(Save, AFailedFlushLeavesTheFileWholeAndTheNextStoresEverything) {
@@ -368,6 +448,95 @@ TEST_F(Save, AFailedFlushLeavesTheFileWholeAndTheNextStoresEverything) {
 
     store->flush();
     EXPECT_EQ(rowsOnDisk().at("totalgold"), "5");
+}
+
+// The player is told what they could do about it.
+TEST_F(Save, AFailedFlushSaysWhetherTheDiskIsFullOrTheFolderReadOnly) {
+    using Call = FailingWrites::Call;
+    const struct {
+        Call call;
+        int error;
+        SaveFile::Failure failure;
+    } cases[] = {{Call::Write, ENOSPC, SaveFile::Failure::DiskFull},
+                 {Call::Write, EDQUOT, SaveFile::Failure::DiskFull},
+                 {Call::Write, EIO, SaveFile::Failure::Other},
+                 {Call::OpenForWriting, EROFS, SaveFile::Failure::ReadOnly},
+                 {Call::OpenForWriting, EACCES, SaveFile::Failure::ReadOnly}};
+    // On a first launch a folder that cannot be written is told by the folder itself.
+    for (const bool firstLaunch : {true, false}) {
+        for (const auto& [call, error, failure] : cases) {
+            if (firstLaunch && call == Call::OpenForWriting)
+                continue;
+            SCOPED_TRACE(std::string(firstLaunch ? "first launch, " : "") + std::strerror(error));
+            store.reset();
+            fs::remove(file);
+            if (!firstLaunch)
+                writeSave(500);
+            open();
+            {
+                const FailingWrites failing(call, error);
+                store->flush();
+            }
+            EXPECT_EQ(store->failing(), failure);
+            store->flush();
+            EXPECT_EQ(store->failing(), std::nullopt);
+        }
+    }
+}
+
+// A copy, a file moved aside and a new save are in the folder only once the folder is synced.
+TEST_F(Save, AFolderThatWillNotSyncIsSaidAndTheNextFlushTriesAgain) {
+    constexpr std::size_t Page = 4096;
+    {
+        SCOPED_TRACE("a new save beside a damaged one");
+        writeSave(500);
+        overwrite(file, 2 * Page, "\xf5");
+        open();
+        log.str("");
+        state.ItemsArray[0] = 2;
+        {
+            const FailingFolderSyncs failing;
+            store->flush();
+        }
+        EXPECT_THAT(log.str(), HasSubstr("could not save"));
+        EXPECT_EQ(store->failing(), SaveFile::Failure::Other);
+        store->flush();
+        EXPECT_EQ(store->failing(), std::nullopt);
+        open();
+        EXPECT_EQ(state.ItemsArray[0], 2);
+        EXPECT_EQ(warnings(), 1) << log.str();
+    }
+    {
+        SCOPED_TRACE("the copy of a file with a damaged value");
+        writeSave(500);
+        runSql(file, "UPDATE save SET value = '\"lots\"' WHERE key = 'totaldiamonds'");
+        const std::string found = bytesOf(file);
+        log.str("");
+        {
+            const FailingFolderSyncs failing;
+            open();
+            EXPECT_THAT(log.str(), HasSubstr("could not be copied"));
+            store->flush();
+            EXPECT_THAT(log.str(), HasSubstr("could not save"));
+        }
+        EXPECT_EQ(bytesOf(file), found);
+        EXPECT_EQ(filesInFolder(), 1U);
+        store->flush();
+        EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), found);
+    }
+    {
+        SCOPED_TRACE("a file that is no database, moved aside");
+        store.reset();
+        fs::remove(file.string() + ".damaged-1");
+        std::ofstream(file) << "Dear Hattie, the peaches are coming along.";
+        log.str("");
+        {
+            const FailingFolderSyncs failing;
+            open();
+        }
+        EXPECT_THAT(log.str(), HasSubstr("could not be synced"));
+        EXPECT_THAT(bytesOf(file.string() + ".damaged-1"), HasSubstr("peaches"));
+    }
 }
 
 TEST_F(Save, AKillNeverLeavesAMixOfTwoFlushes) {

@@ -22,6 +22,25 @@ refuses() {
     [[ $said == *"$text"* && $said != *$'\n'* ]] || fail "$* said: $said"
 }
 
+# refusesInABox TEXT COMMAND...: refused as above, with the line also in a box of the desktop's, which Return
+# closes. xdotool cannot find the box by its name, which is in UTF-8.
+refusesInABox() {
+    local text=$1 said box="" refused
+    shift
+    timeout 60 "$@" >"$work/refused" 2>&1 &
+    refused=$!
+    for _ in $(seq 600); do
+        box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Kestrow cannot go on".*/\1/p')
+        [ -z "$box" ] || break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "$* showed no box"
+    xdotool windowfocus --sync "$box" key Return
+    if wait "$refused"; then fail "$* was not refused"; fi
+    said=$(cat "$work/refused")
+    [[ $said == *"$text"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
 # await COUNT LINE: until the debug console has written the line that many times.
 await() {
     for _ in $(seq 1200); do
@@ -58,7 +77,7 @@ for _ in $(seq 600); do [ -s "$work/display" ] || sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 
 launch
-refuses "another copy" "$game"
+refusesInABox "another copy" "$game"
 click 240 642 # Options
 await 1 "Transition Removed"
 # At half size in a wider window the stage lies between two margins of 180 pixels.
@@ -72,6 +91,9 @@ wait "$pid" || fail "the game did not exit with 0"
 [ -s "$save" ] || fail "quitting did not save"
 
 rm "$save"
+mkdir "$save"
+refusesInABox "cannot read the save" "$game"
+rmdir "$save"
 SDL_AUDIODRIVER=none launch
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM is not an orderly exit"

@@ -154,4 +154,9 @@ void Window::launchBrowser(const std::string& address) {
     SDL_OpenURL(address.c_str());
 }
 
+void showError(const std::string& line) {
+    if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrow cannot go on", line.c_str(), nullptr);
+}
+
 } // namespace kestrow::sdl

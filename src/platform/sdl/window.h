@@ -39,4 +39,8 @@ private:
     Painter painter;
 };
 
+// Shows the line in a box of the desktop's own and waits for the player to close it: a game started from the
+// desktop has no terminal to say why it stops. Does nothing where there is no desktop.
+void showError(const std::string& line);
+
 } // namespace kestrow::sdl

@@ -5,15 +5,56 @@
 #include "platform/time/clock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <fstream>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <optional>
 #include <sstream>
 #include <utility>
 
 namespace kestrow {
+namespace {
+
+// Many times the size of a file with every achievement: anything larger is not the game's.
+constexpr std::size_t LargestFile = 64 * 1024;
+
+// A line as the game writes it: an id and a number, and nothing else.
+std::optional<std::pair<std::string, double>> parse(const std::string& line) {
+    std::istringstream words(line);
+    std::string achievement;
+    std::string number;
+    std::string more;
+    if (!(words >> achievement >> number) || words >> more)
+        return std::nullopt;
+    double progress = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), progress);
+    if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(progress))
+        return std::nullopt;
+    return std::pair{achievement, std::clamp(progress, 0.0, 1.0)};
+}
+
+std::string errorText() {
+    return std::strerror(errno);
+}
+
+// Makes the folder's names of its files durable. Tells whether it could.
+bool syncFolder(const std::filesystem::path& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = handle >= 0 && fsync(handle) == 0;
+    const int error = errno;
+    if (handle >= 0)
+        close(handle);
+    errno = error;
+    return synced;
+}
+
+} // namespace
 
 LocalGameService::LocalGameService(const Assets& assets, Stage& stage, Clock& clock, Console console,
                                    const std::filesystem::path& folder)
@@ -38,7 +79,8 @@ void LocalGameService::report(std::string_view achievement, double progress) {
 void LocalGameService::showAchievements() {
     screen = Piece(stage.root(), assets.make("AchievementsScreen"));
     for (const NodePtr& row : screen["Rows"].children()) {
-        const double progress = reports[row->name];
+        const auto report = reports.find(row->name);
+        const double progress = report == reports.end() ? 0 : report->second;
         Node& bar = (*row)["Bar"];
         bar.mask = Rect{0, 0, bar.area.width * progress, bar.area.height};
         (*row)["Percent"].setText(std::to_string(static_cast<int>(progress * 100 + 1e-3)) + "%");
@@ -51,11 +93,73 @@ bool LocalGameService::closeAchievements() {
     return static_cast<bool>(std::exchange(screen, {}));
 }
 
+// Read without waiting, so that a pipe at its name cannot hold up the launch, and no further than a file of
+// the game's can reach, so that a device cannot fill the memory.
 void LocalGameService::load() {
-    std::ifstream in(file);
-    std::string achievement;
-    for (double progress = 0; in >> achievement >> progress;)
-        reports[achievement] = std::clamp(progress, 0.0, 1.0);
+    const int in = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) {
+        // A folder that is not there is the save's to say.
+        if (errno != ENOENT && errno != ENOTDIR)
+            console.warn("could not read " + file.string() + ": " + errorText());
+        return;
+    }
+    struct stat status {};
+    bool sane = fstat(in, &status) == 0 && S_ISREG(status.st_mode) &&
+                static_cast<std::size_t>(status.st_size) <= LargestFile;
+    std::string bytes;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0; sane && (count = read(in, buffer.data(), buffer.size())) != 0;) {
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            console.warn("could not read " + file.string() + ": " + errorText());
+            close(in);
+            return;
+        }
+        bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        sane = bytes.size() <= LargestFile;
+    }
+    close(in);
+    if (!sane) {
+        keepAside("it is not a file of the game's, so no achievement is kept");
+        return;
+    }
+
+    std::istringstream lines(bytes);
+    std::string damaged;
+    int damagedLines = 0;
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        if (const auto report = parse(line)) {
+            double& best = reports[report->first];
+            best = std::max(best, report->second);
+        } else {
+            damaged.append(damaged.empty() ? "" : ", ").append(std::to_string(number));
+            ++damagedLines;
+        }
+    }
+    if (!damaged.empty()) {
+        keepAside(damagedLines == 1 ? "its line " + damaged + " is damaged and was skipped"
+                                    : "its lines " + damaged + " are damaged and were skipped");
+        store();
+    }
+}
+
+void LocalGameService::keepAside(const std::string& reason) const {
+    std::error_code error;
+    std::filesystem::path copy;
+    for (int number = 1;
+         copy.empty() || std::filesystem::exists(std::filesystem::symlink_status(copy, error)); ++number)
+        copy = file.string() + ".damaged-" + std::to_string(number);
+    std::filesystem::rename(file, copy, error);
+    const std::string kept = error ? "; the file as found could not be kept aside (" + error.message() + ")"
+                                   : "; the file as found is kept as " + copy.string();
+    const bool synced = error || syncFolder(file.parent_path());
+    console.warn(file.string() + ": " + reason + kept +
+                 (synced ? "" : ", though its folder could not be synced"));
 }
 
 // Written aside and then renamed, so that a kill leaves the old file or the new one. The draft is made anew
@@ -84,6 +188,8 @@ void LocalGameService::store() const {
         std::filesystem::rename(draft, file, error);
     if (!written || error)
         console.warn("could not write " + file.string());
+    else if (!syncFolder(file.parent_path()))
+        console.warn("could not sync the folder of " + file.string() + ": " + errorText());
 }
 
 } // namespace kestrow

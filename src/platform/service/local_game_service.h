@@ -14,7 +14,8 @@ class Clock;
 class Stage;
 
 // The game service on the device itself. It keeps the best report of each achievement in a file of its own
-// beside the save, so that they outlast a data reset as they would on a server.
+// beside the save, so that they outlast a data reset as they would on a server. A damaged line of the file
+// costs only that line: the file as found is kept beside it, and the rest is written anew.
 class LocalGameService : public GameService {
 public:
     LocalGameService(const Assets& assets, Stage& stage, Clock& clock, Console console,
@@ -28,6 +29,8 @@ public:
 
 private:
     void load();
+    // Moves the file as found to a name beside it, and says why.
+    void keepAside(const std::string& reason) const;
     void store() const;
 
     const Assets& assets;
