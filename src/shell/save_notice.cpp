@@ -6,7 +6,7 @@ namespace {
 std::string_view reason(SaveFile::Failure failure) {
     switch (failure) {
     case SaveFile::Failure::DiskFull: return "The disk is full. The game will try again.";
-    case SaveFile::Failure::ReadOnly: return "The save folder is read-only. The game will try again.";
+    case SaveFile::Failure::ReadOnly: return "The save is read-only. The game will try again.";
     case SaveFile::Failure::Other: break;
     }
     return "The save could not be written. The game will try again.";
