@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 namespace kestrow::showdown {
@@ -59,16 +58,15 @@ std::vector<DialogueSegment> segmentsOf(const DialogueTable& table, const std::s
     std::vector<DialogueSegment> segments;
     for (std::size_t row = 0; row < table.size(); ++row) {
         const std::string& segment = table[row].when;
-        const std::string where = name + ", row " + std::to_string(row) + ": ";
         const std::optional<int> key = keyOf(segment);
         if (!key)
-            throw std::runtime_error(where + "\"" + segment + "\" names no segment");
+            throw rowFault(name, row, "\"" + segment + "\" names no segment");
         if (!segments.empty() && segments.back().turnKey == *key) {
             ++segments.back().rows;
             continue;
         }
         if (!segments.empty() && placeOf(*key) <= placeOf(segments.back().turnKey))
-            throw std::runtime_error(where + segment + " comes after the rows of " + table[row - 1].when);
+            throw rowFault(name, row, segment + " comes after the rows of " + table[row - 1].when);
         segments.push_back({*key, row, 1});
     }
     // Every battle is won or lost, and ends its talk either way, if with no word.
