@@ -1,5 +1,6 @@
 #include "showdown/dialogue/battle_dialogue.h"
 
+#include "showdown/dialogue/speakers.h"
 #include "showdown/rules/battle_arrays.h"
 
 #include <algorithm>
@@ -82,6 +83,7 @@ BattleDialogue::BattleDialogue(const Assets& assets, Console console, int battle
         return;
     const std::string name = tableNameOf(battle);
     table = loadDialogueTable(assets, name);
+    checkSpeakers(table, name);
     segments = segmentsOf(table, name);
 }
 

@@ -1,4 +1,5 @@
 #include "showdown/dialogue/battle_dialogue.h"
+#include "showdown/dialogue/speakers.h"
 
 #include "support/test_game.h"
 
@@ -134,6 +135,25 @@ TEST(BattleDialogue, ATableWithItsSegmentsOutOfPlaceFailsByRow) {
             ADD_FAILURE() << "no fault found in " << testing::PrintToString(segments);
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(error.what(), "battle21, " + fault);
+        }
+    }
+}
+
+TEST(BattleDialogue, ASpeakerWhomNoPortraitKnowsFailsByRow) {
+    for (int battle = 1; battle <= 20; ++battle)
+        EXPECT_NO_THROW(checkSpeakers(tableOf(battle), tableNameOf(battle)));
+
+    // The strangers have not yet given a name; every other speaker has a face.
+    const DialogueTable voices{{"????", "Halt."}, {"???", "Who goes there?"}, {"Drifter", "Only me."}};
+    EXPECT_NO_THROW(checkSpeakers(voices, "battle21"));
+    for (const std::string slip : {"Drifer", "drifter", "Drifter ", "?????", ""}) {
+        DialogueTable table = voices;
+        table.push_back({slip, "Only me."});
+        try {
+            checkSpeakers(table, "battle21");
+            ADD_FAILURE() << "no fault found in \"" << slip << '"';
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), "battle21, row 3: no portrait knows the speaker \"" + slip + '"');
         }
     }
 }
