@@ -1,5 +1,6 @@
 #include "showdown/dialogue/battle_dialogue.h"
 #include "showdown/dialogue/speakers.h"
+#include "showdown/rules/battle_arrays.h"
 
 #include "support/test_game.h"
 
@@ -140,7 +141,7 @@ TEST(BattleDialogue, ATableWithItsSegmentsOutOfPlaceFailsByRow) {
 }
 
 TEST(BattleDialogue, ASpeakerWhomNoPortraitKnowsFailsByRow) {
-    for (int battle = 1; battle <= 20; ++battle)
+    for (int battle = 1; battle <= LastStoryBattle; ++battle)
         EXPECT_NO_THROW(checkSpeakers(tableOf(battle), tableNameOf(battle)));
 
     // The strangers have not yet given a name; every other speaker has a face.
@@ -159,7 +160,7 @@ TEST(BattleDialogue, ASpeakerWhomNoPortraitKnowsFailsByRow) {
 }
 
 TEST(BattleDialogue, EveryPlanShowsEachRowOfItsTableOnceAndInOrder) {
-    for (int battle = 1; battle <= 20; ++battle) {
+    for (int battle = 1; battle <= LastStoryBattle; ++battle) {
         std::vector<std::string> lines;
         for (const DialogueRow& row : tableOf(battle))
             lines.push_back(row.line);
