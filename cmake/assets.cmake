@@ -6,6 +6,16 @@ set(bakers "${CMAKE_SOURCE_DIR}/tools/bake")
 set(baked "")
 set(placed "")
 
+# The names of the map's places, rewritten only when one changes, so that a change to the code of the tool
+# that writes them into the art does not bake the art again.
+set(place_names "${CMAKE_BINARY_DIR}/place_names.tsv")
+add_custom_command(
+  OUTPUT "${place_names}"
+  COMMAND kestrow-places --names "${place_names}"
+  DEPENDS kestrow-places
+  COMMENT "Listing the names of places"
+  VERBATIM)
+
 # bake(PATTERN BAKER EXTENSION): files that begin with _ are libraries for their folder and those below it.
 # A picture that names places by their markers ("{BattleStage4}") waits for the tool that writes the names in,
 # and so for the game's libraries; it is baked apart, so that the rest need not wait too.
@@ -21,7 +31,7 @@ function(bake pattern baker extension)
     set(tools ${baker_tools})
     set(tool_env "KESTROW_METER=$<TARGET_FILE:kestrow-loudness>")
     if(places)
-      list(APPEND tools kestrow-places)
+      list(APPEND tools "${place_names}")
       list(APPEND tool_env "KESTROW_PLACES=$<TARGET_FILE:kestrow-places>")
       list(APPEND placed "${result}")
     endif()

@@ -1,6 +1,10 @@
 #include "places/places.h"
 
+#include "map/catalogue.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kestrow::places {
 namespace {
@@ -9,6 +13,12 @@ TEST(Places, TheArtGetsTheCatalogueNamesOfItsMarkers) {
     EXPECT_EQ(namePlaces(R"(<text x="858">{BattleStage1}</text><text>{BattleStageRandom10}</text>)"),
               R"(<text x="858">Del Bluffs</text><text>North Yelm</text>)");
     EXPECT_EQ(namePlaces("{ProspectStage4}, {Stage8}, {PicStage10}"), "Homosassa, York Springs, Faribault");
+}
+
+TEST(Places, ListsEachMarkerOnceWithItsName) {
+    const std::string names = placeNames();
+    EXPECT_EQ(std::ranges::count(names, '\n'), map::markerCount());
+    EXPECT_NE(names.find("\nBattleStage4\tFontanet\n"), std::string::npos) << names;
 }
 
 TEST(Places, LeavesEveryOtherBraceAlone) {

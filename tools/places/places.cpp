@@ -75,4 +75,11 @@ std::string namePlaces(std::string_view picture) {
     return out;
 }
 
+std::string placeNames() {
+    std::string lines;
+    for (const auto& [marker, name] : namesByMarker())
+        lines.append(marker).append("\t").append(name).append("\n");
+    return lines;
+}
+
 } // namespace kestrow::places

@@ -13,4 +13,7 @@ namespace kestrow::places {
 // the marker, on one that the map does not have; leaves any other brace alone.
 std::string namePlaces(std::string_view picture);
 
+// Every marker and the name of its level, a line each: "BattleStage4\tFontanet".
+std::string placeNames();
+
 } // namespace kestrow::places
