@@ -44,4 +44,8 @@ DialogueTable loadDialogueTable(const Assets& assets, const std::string& name) {
     return table;
 }
 
+std::runtime_error rowFault(const std::string& table, std::size_t row, const std::string& fault) {
+    return std::runtime_error(table + ", row " + std::to_string(row) + ": " + fault);
+}
+
 } // namespace kestrow

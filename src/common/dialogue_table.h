@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,8 @@ using DialogueTable = std::vector<DialogueRow>;
 // Reads assets/story/NAME.tsv: on each line the speaker, a tab, and the words. A story's table puts its plan
 // first, and a tab: each line then has three columns.
 DialogueTable loadDialogueTable(const Assets& assets, const std::string& name);
+
+// A fault in a table, named by the table and the row that holds it: "battle02, row 3: ...".
+std::runtime_error rowFault(const std::string& table, std::size_t row, const std::string& fault);
 
 } // namespace kestrow

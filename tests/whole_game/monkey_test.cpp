@@ -2,6 +2,7 @@
 // KESTROW_MONKEY_ROUNDS=N makes a longer run of it, and KESTROW_MONKEY_FIRST_ROUND=M one that goes on from
 // round M, each round being a seed of its own.
 
+#include "map/catalogue.h"
 #include "platform/sdl/canvas.h"
 #include "support/campaign.h"
 #include "whole_game/wandering.h"
@@ -166,10 +167,18 @@ auto onMap(const char* button) {
     };
 }
 
-auto inLevel(const std::string& markers, int count) {
-    return [markers, count](TestGame& game, int round) {
+// The levels of a family that have a marker on the map, as the catalogue counts them.
+int markersOf(Family family) {
+    return static_cast<int>(std::ranges::count_if(map::catalogue(), [family](const map::Level& level) {
+        return level.id.family == family && level.hasMarker();
+    }));
+}
+
+// Enters one of the family's first `count` levels, another in each round.
+auto inLevel(Family family, int count) {
+    return [family, count](TestGame& game, int round) {
         returnToMap(game);
-        enterLevel(game, markers + std::to_string(round * 7 % count + 1));
+        enterLevel(game, map::markerName({family, round * 7 % count + 1}));
     };
 }
 
@@ -210,12 +219,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Outing{"Team", everythingBought(), onMap("OpenTeamSelect"), "CharacterCaredSelectMenu"},
                     Outing{"FirstScene", seasonedState(), inFirstScene, "CutsceneCliff1"},
                     Outing{"ClosingScene", lastBattleWon(), fromMenu("StartGame"), "CutsceneCliff2"},
-                    Outing{"EarlyBattles", midCampaign(), inLevel("BattleStage", 9), "BattleGame"},
-                    Outing{"StoryBattles", everythingBought(), inLevel("BattleStage", 20), "BattleGame"},
-                    Outing{"SideBattles", everythingBought(), inLevel("BattleStageRandom", 12), "BattleGame"},
-                    Outing{"RiverRush", openWorld(), inLevel("Stage", 10), "TestScene"},
-                    Outing{"Signs", openWorld(), inLevel("PicStage", 10), "PictorialGame"},
-                    Outing{"GoldRush", openWorld(), inLevel("ProspectStage", 10), "ProspectorGame"},
+                    Outing{"EarlyBattles", midCampaign(), inLevel(Family::Story, 9), "BattleGame"},
+                    Outing{"StoryBattles", everythingBought(),
+                           inLevel(Family::Story, markersOf(Family::Story)), "BattleGame"},
+                    Outing{"SideBattles", everythingBought(), inLevel(Family::Side, markersOf(Family::Side)),
+                           "BattleGame"},
+                    Outing{"RiverRush", openWorld(), inLevel(Family::RiverRush, markersOf(Family::RiverRush)),
+                           "TestScene"},
+                    Outing{"Signs", openWorld(), inLevel(Family::Signs, markersOf(Family::Signs)),
+                           "PictorialGame"},
+                    Outing{"GoldRush", openWorld(), inLevel(Family::GoldRush, markersOf(Family::GoldRush)),
+                           "ProspectorGame"},
                     Outing{"CatchMe", openWorld(), inCatchMe, "PursuitGame"}),
     [](const auto& info) { return info.param.name; });
 

@@ -1,5 +1,6 @@
 #!/bin/sh
 # Bakes one SVG at twice the stage's size:  picture.sh assets/art/FOLDER/NAME.svg OUT.png
+# A picture that names places needs build/kestrow-places, or the tool that KESTROW_PLACES names.
 # Beside the PNG goes OUT.views, a line "id x y width height" for each <view> of the sheet.
 set -eu
 source=$1
@@ -13,7 +14,14 @@ trap 'rm -rf "$scratch"' EXIT
 for library in "$folder"/../_*.svg "$folder"/_*.svg; do
     [ ! -e "$library" ] || cp "$library" "$scratch"
 done
-cp "$source" "$scratch/picture.svg"
+# The map names its places by their markers, "{BattleStage4}", and the catalogue's names are written in.
+if grep -qE '[{][A-Za-z]+[0-9]+[}]' "$source"; then
+    places=${KESTROW_PLACES:-$(dirname "$0")/../../build/kestrow-places}
+    [ -x "$places" ] || { echo "$source: names places, and there is no $places to write them in" >&2; exit 1; }
+    "$places" "$source" >"$scratch/picture.svg"
+else
+    cp "$source" "$scratch/picture.svg"
+fi
 
 # librsvg draws nothing, and does not say so, for a reference to a missing id or to one that a view has too.
 views=$(sed 's/<view /\n&/g' "$source" | sed -nE 's/^<view id="([^"]+)" +viewBox="([^"]+)".*/\1 \2/p')

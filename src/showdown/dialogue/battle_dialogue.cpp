@@ -1,11 +1,11 @@
 #include "showdown/dialogue/battle_dialogue.h"
 
+#include "showdown/dialogue/speakers.h"
 #include "showdown/rules/battle_arrays.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 namespace kestrow::showdown {
@@ -59,16 +59,15 @@ std::vector<DialogueSegment> segmentsOf(const DialogueTable& table, const std::s
     std::vector<DialogueSegment> segments;
     for (std::size_t row = 0; row < table.size(); ++row) {
         const std::string& segment = table[row].when;
-        const std::string where = name + ", row " + std::to_string(row) + ": ";
         const std::optional<int> key = keyOf(segment);
         if (!key)
-            throw std::runtime_error(where + "\"" + segment + "\" names no segment");
+            throw rowFault(name, row, "\"" + segment + "\" names no segment");
         if (!segments.empty() && segments.back().turnKey == *key) {
             ++segments.back().rows;
             continue;
         }
         if (!segments.empty() && placeOf(*key) <= placeOf(segments.back().turnKey))
-            throw std::runtime_error(where + segment + " comes after the rows of " + table[row - 1].when);
+            throw rowFault(name, row, segment + " comes after the rows of " + table[row - 1].when);
         segments.push_back({*key, row, 1});
     }
     // Every battle is won or lost, and ends its talk either way, if with no word.
@@ -84,6 +83,7 @@ BattleDialogue::BattleDialogue(const Assets& assets, Console console, int battle
         return;
     const std::string name = tableNameOf(battle);
     table = loadDialogueTable(assets, name);
+    checkSpeakers(table, name);
     segments = segmentsOf(table, name);
 }
 

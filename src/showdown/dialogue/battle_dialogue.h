@@ -51,7 +51,8 @@ public:
     static constexpr int Victory = 999999;
     static constexpr int Defeat = 888888;
 
-    // A side battle has no talk: every key finds nothing.
+    // A side battle has no talk: every key finds nothing. A story battle's table fails here, by its row, on a
+    // segment out of place or a speaker whom no portrait knows.
     BattleDialogue(const Assets& assets, Console console, int battle);
 
     // Starts that key's segment at its first row, in place of any that runs. A key with no segment changes

@@ -1,33 +1,13 @@
 #include "showdown/engine/dialogue_box.h"
 
 #include "common/cast.h"
-
-#include <algorithm>
+#include "showdown/dialogue/speakers.h"
 
 namespace kestrow::showdown {
 namespace {
 
 constexpr int FramesBetweenTaps = 4;
 constexpr double LowMargin = 10;
-
-struct Speaker {
-    std::string_view name;
-    std::string_view figure;
-    std::optional<Color> tint = {};
-};
-
-// Whoever is not here has not yet given a name.
-constexpr std::array<Speaker, 9> Speakers{{
-    {"Jesse", "Jesse", 0x191970},
-    {"Man in Red", "Devil", 0xB0171F},
-    {"Butch", "Butch"},
-    {"Drifter", "Nell"},
-    {"Guard", "Guard"},
-    {"Head Guard", "HeadGuard"},
-    {"Hired Gun", "FellowshipAgent"},
-    {"John", "John"},
-    {"Obediah", "Jebediah"},
-}};
 
 } // namespace
 
@@ -53,8 +33,8 @@ void DialogueBox::show(const BattleDialogue& dialogue) {
     box["Dialogue.Text"].setText(row->line);
     box["Dialogue.Arrow"].visible = !dialogue.onLastRow();
 
-    const auto speaker = std::ranges::find(Speakers, row->speaker, &Speaker::name);
-    const bool known = speaker != Speakers.end();
+    const Speaker* speaker = speakerOf(row->speaker);
+    const bool known = speaker != nullptr;
     for (const auto part : {"Dialogue.BG", "Dialogue.Text", "Dialogue.Arrow", "NameBox.BG", "NameBox.Text"})
         box[part].tint = known ? speaker->tint : std::nullopt;
     box["Stranger"].visible = !known;

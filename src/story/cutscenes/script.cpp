@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 
 namespace kestrow::story {
 namespace {
@@ -335,10 +334,10 @@ bool movesOn(const std::vector<Cue>& cues) {
 namespace {
 
 // The value of the counter in a table's first column.
-int stepOf(const std::string& when, const std::string& where) {
+int stepOf(const std::string& when, const std::string& name, std::size_t row) {
     if (when.empty() || when.size() > 3 ||
         !std::ranges::all_of(when, [](char digit) { return digit >= '0' && digit <= '9'; }))
-        throw std::runtime_error(where + "\"" + when + "\" is no step");
+        throw rowFault(name, row, "\"" + when + "\" is no step");
     return std::stoi(when);
 }
 
@@ -353,30 +352,28 @@ std::vector<Beat> beatsOf(const Script& script, const DialogueTable& table, cons
     int last = FirstRowStep;
     for (std::size_t row = 0; row < table.size(); ++row) {
         const std::string& when = table[row].when;
-        const std::string where = name + ", row " + std::to_string(row) + ": ";
-        const int at = stepOf(when, where);
+        const int at = stepOf(when, name, row);
         if (row == 0) {
             if (at != OpeningStep)
-                throw std::runtime_error(where + "the first row comes at step " +
-                                         std::to_string(OpeningStep));
+                throw rowFault(name, row, "the first row comes at step " + std::to_string(OpeningStep));
             continue;
         }
         if (at <= last)
-            throw std::runtime_error(where + "step " + when + " does not come after step " +
-                                     std::to_string(last));
+            throw rowFault(name, row, "step " + when + " does not come after step " + std::to_string(last));
         if (at >= script.fadeStep)
-            throw std::runtime_error(where + "step " + when + " is in the close, from step " +
-                                     std::to_string(script.fadeStep));
+            throw rowFault(name, row,
+                           "step " + when + " is in the close, from step " + std::to_string(script.fadeStep));
         last = at;
         Beat& beat = beats.try_emplace(at, Beat{at, std::nullopt}).first->second;
         beat.row = row;
         if (const auto before = beats.find(at - 1);
             before != beats.end() && movesOn(before->second.cues) && beat.delay == 0)
-            throw std::runtime_error(where + "step " + when + " is where the scene rests after step " +
-                                     std::to_string(at - 1));
+            throw rowFault(name, row,
+                           "step " + when + " is where the scene rests after step " + std::to_string(at - 1));
     }
 
     std::vector<Beat> played;
+    played.reserve(beats.size());
     for (auto& [at, beat] : beats)
         played.push_back(std::move(beat));
     return played;

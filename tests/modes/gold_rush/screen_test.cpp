@@ -1,3 +1,4 @@
+#include "modes/gold_rush/prospector_arrays.h"
 #include "support/campaign.h"
 #include "support/play_gold_rush.h"
 
@@ -67,7 +68,7 @@ TEST_P(GoldRushLevel, CanBeWonOutright) {
     EXPECT_TRUE(game.showing("StageSelect"));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, GoldRushLevel, testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(All, GoldRushLevel, testing::Range(1, gold::ProspectorArrays::LevelCount + 1));
 
 TEST_F(GoldRush, RanksByNuggetsAndPaysOnlyNewDiamonds) {
     const struct {

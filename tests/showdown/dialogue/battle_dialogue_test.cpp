@@ -1,4 +1,6 @@
 #include "showdown/dialogue/battle_dialogue.h"
+#include "showdown/dialogue/speakers.h"
+#include "showdown/rules/battle_arrays.h"
 
 #include "support/test_game.h"
 
@@ -138,8 +140,27 @@ TEST(BattleDialogue, ATableWithItsSegmentsOutOfPlaceFailsByRow) {
     }
 }
 
+TEST(BattleDialogue, ASpeakerWhomNoPortraitKnowsFailsByRow) {
+    for (int battle = 1; battle <= LastStoryBattle; ++battle)
+        EXPECT_NO_THROW(checkSpeakers(tableOf(battle), tableNameOf(battle)));
+
+    // The strangers have not yet given a name; every other speaker has a face.
+    const DialogueTable voices{{"????", "Halt."}, {"???", "Who goes there?"}, {"Drifter", "Only me."}};
+    EXPECT_NO_THROW(checkSpeakers(voices, "battle21"));
+    for (const std::string slip : {"Drifer", "drifter", "Drifter ", "?????", ""}) {
+        DialogueTable table = voices;
+        table.push_back({slip, "Only me."});
+        try {
+            checkSpeakers(table, "battle21");
+            ADD_FAILURE() << "no fault found in \"" << slip << '"';
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), "battle21, row 3: no portrait knows the speaker \"" + slip + '"');
+        }
+    }
+}
+
 TEST(BattleDialogue, EveryPlanShowsEachRowOfItsTableOnceAndInOrder) {
-    for (int battle = 1; battle <= 20; ++battle) {
+    for (int battle = 1; battle <= LastStoryBattle; ++battle) {
         std::vector<std::string> lines;
         for (const DialogueRow& row : tableOf(battle))
             lines.push_back(row.line);

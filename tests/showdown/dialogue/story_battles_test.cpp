@@ -1,6 +1,7 @@
 #include "common/dialogue_table.h"
 #include "platform/sdl/typesetter.h"
 #include "showdown/dialogue/battle_dialogue.h"
+#include "showdown/rules/battle_arrays.h"
 #include "support/campaign.h"
 #include "support/play_battle.h"
 
@@ -43,7 +44,8 @@ protected:
     std::vector<std::string> heard;
 };
 
-INSTANTIATE_TEST_SUITE_P(Showdown, StoryBattle, testing::Range(1, 21), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Showdown, StoryBattle, testing::Range(1, showdown::LastStoryBattle + 1),
+                         testing::PrintToStringParamName());
 
 TEST_P(StoryBattle, ALongFightWonShowsEveryRowButTheDefeatInOrder) {
     start(withStrongTeam(openWorld()));
