@@ -136,6 +136,80 @@ TEST(BackKey, WaitsForTheCurtainToOpenAndIsLostOnAScene) {
     EXPECT_TRUE(back());
 }
 
+void enterGoldRush(TestGame& game) {
+    game.openMap();
+    enterLevel(game, "ProspectStage2");
+}
+
+void finishGoldRush(TestGame& game) {
+    enterGoldRush(game);
+    game->tap("StartProspectLevel.ClickHere");
+    game->tap("CashinGold");
+    game.waitFor("LevelOverMenu.Return");
+}
+
+// A control that asks for another screen owns the frame of its touch: a back key that came before the shell
+// had served the request would reach the screen that is being left, and pause it, ask to leave the game, or
+// quit. The key comes between press and release where the control acts on the press.
+TEST(BackKey, GoesNowhereOnceAControlHasAskedForAnotherScreenUntilThatScreenIsOpen) {
+    const auto nothing = [](TestGame&) {};
+    const struct {
+        const char* control;
+        bool onPress;
+        std::function<void(TestGame&)> reach;
+        const char* opens;
+    } cases[] = {
+        {"MainMenu.StartGame", false, nothing, "StageSelect"},
+        {"MainMenu.Options", false, nothing, "OptionsMenu"},
+        {"MainMenu.Credits", false, nothing, "CreditsMenu"},
+        {"OptionsMenu.Return", false, [](TestGame& game) { go(game, "Options"); }, "MainMenu"},
+        // The reset's dialog stays up over the main menu, where the key quits.
+        {"RestConfirmationMenu.Yes", false,
+         [](TestGame& game) {
+             go(game, "Options");
+             game->tap("ResetData");
+             go(game, "OptionsMenu.Return");
+         },
+         "MainMenu"},
+        {"StageSelect.MainMenu", true, [](TestGame& game) { game.openMap(); }, "MainMenu"},
+        {"SSInfo.Enter", true,
+         [](TestGame& game) {
+             game.openMap();
+             selectLevel(game, "Stage1");
+         },
+         "TestScene"},
+        {"PauseScreen.ExitStage", true,
+         [](TestGame& game) {
+             enterGoldRush(game);
+             game->back();
+         },
+         "StageSelect"},
+        {"LevelOverMenu.Return", false, finishGoldRush, "StageSelect"},
+        {"LevelOverMenu.TryAgain", true, finishGoldRush, "StartProspectLevel"},
+    };
+    for (const auto& [control, onPress, reach, opens] : cases) {
+        SCOPED_TRACE(control);
+        TestGame game(openWorld());
+        reach(game);
+        const Point point = game->node(control).stageBounds().centre();
+        game->press(point);
+        if (onPress)
+            game->back();
+        game->release(point);
+        if (!onPress)
+            game->back();
+        for (const double wait : {1.0 / FramesPerSecond, 3.0}) {
+            game.seconds(wait);
+            EXPECT_FALSE(game->quitting());
+            if (game->quitting())
+                break;
+            EXPECT_FALSE(game.showing("ExitConfirmationMenu")) << wait;
+            EXPECT_FALSE(game.showing("PauseScreen")) << wait;
+        }
+        EXPECT_TRUE(game->quitting() || game.showing(opens));
+    }
+}
+
 TEST(Music, ResumesOnEveryMenuFromWhereItStoppedAndThenStartsOver) {
     const double length = VorbisStream(testAssets().sound("KestrowMainMenu")).length() / 1000;
     TestGame game;
