@@ -116,11 +116,12 @@ void Shell::showBanner(Banner& banner) {
     curtain.raise();
 }
 
-// A scene would cover the dialog.
+// A scene would cover the dialog, and a change that a touch asked for in the frame of the key takes the map
+// away from under it.
 void Shell::toggleExitMenu() {
     if (exitmenu->attached())
         exitmenu->detach();
-    else if (!cutsceneclass.playing())
+    else if (!cutsceneclass.playing() && !changing())
         root.add(exitmenu);
 }
 

@@ -149,55 +149,62 @@ void finishGoldRush(TestGame& game) {
 }
 
 // A control that asks for another screen owns the frame of its touch: a back key that came before the shell
-// had served the request would reach the screen that is being left, and pause it, ask to leave the game, or
-// quit. The key comes between press and release where the control acts on the press.
+// had served the request would reach the screen that is being left, and pause it, ask over the next screen
+// whether to leave the game, or quit. The key comes after the touch, or between press and release where the
+// control acts on the press; on the map it may also come first, since the map asks for its dialog a frame
+// later.
 TEST(BackKey, GoesNowhereOnceAControlHasAskedForAnotherScreenUntilThatScreenIsOpen) {
+    enum class Back { First, BeforeRelease, Last };
     const auto nothing = [](TestGame&) {};
+    const auto onMap = [](TestGame& game) { game.openMap(); };
     const struct {
         const char* control;
-        bool onPress;
+        Back back;
         std::function<void(TestGame&)> reach;
         const char* opens;
     } cases[] = {
-        {"MainMenu.StartGame", false, nothing, "StageSelect"},
-        {"MainMenu.Options", false, nothing, "OptionsMenu"},
-        {"MainMenu.Credits", false, nothing, "CreditsMenu"},
-        {"OptionsMenu.Return", false, [](TestGame& game) { go(game, "Options"); }, "MainMenu"},
+        {"MainMenu.StartGame", Back::Last, nothing, "StageSelect"},
+        {"MainMenu.Options", Back::Last, nothing, "OptionsMenu"},
+        {"MainMenu.Credits", Back::Last, nothing, "CreditsMenu"},
+        {"OptionsMenu.Return", Back::Last, [](TestGame& game) { go(game, "Options"); }, "MainMenu"},
         // The reset's dialog stays up over the main menu, where the key quits.
-        {"RestConfirmationMenu.Yes", false,
+        {"RestConfirmationMenu.Yes", Back::Last,
          [](TestGame& game) {
              go(game, "Options");
              game->tap("ResetData");
              go(game, "OptionsMenu.Return");
          },
          "MainMenu"},
-        {"StageSelect.MainMenu", true, [](TestGame& game) { game.openMap(); }, "MainMenu"},
-        {"SSInfo.Enter", true,
+        {"StageSelect.MainMenu", Back::BeforeRelease, onMap, "MainMenu"},
+        {"StageSelect.MainMenu", Back::First, onMap, "MainMenu"},
+        {"SSInfo.Enter", Back::BeforeRelease,
          [](TestGame& game) {
              game.openMap();
              selectLevel(game, "Stage1");
          },
          "TestScene"},
-        {"PauseScreen.ExitStage", true,
+        {"PauseScreen.ExitStage", Back::BeforeRelease,
          [](TestGame& game) {
              enterGoldRush(game);
              game->back();
          },
          "StageSelect"},
-        {"LevelOverMenu.Return", false, finishGoldRush, "StageSelect"},
-        {"LevelOverMenu.TryAgain", true, finishGoldRush, "StartProspectLevel"},
+        {"LevelOverMenu.Return", Back::Last, finishGoldRush, "StageSelect"},
+        {"LevelOverMenu.TryAgain", Back::BeforeRelease, finishGoldRush, "StartProspectLevel"},
     };
-    for (const auto& [control, onPress, reach, opens] : cases) {
-        SCOPED_TRACE(control);
+    for (const auto& [control, back, reach, opens] : cases) {
+        SCOPED_TRACE(std::string(control) + " with the key " + std::to_string(static_cast<int>(back)));
         TestGame game(openWorld());
         reach(game);
         const Point point = game->node(control).stageBounds().centre();
-        game->press(point);
-        if (onPress)
-            game->back();
-        game->release(point);
-        if (!onPress)
-            game->back();
+        for (const Back moment : {Back::First, Back::BeforeRelease, Back::Last}) {
+            if (moment == back)
+                game->back();
+            if (moment == Back::First)
+                game->press(point);
+            else if (moment == Back::BeforeRelease)
+                game->release(point);
+        }
         for (const double wait : {1.0 / FramesPerSecond, 3.0}) {
             game.seconds(wait);
             EXPECT_FALSE(game->quitting());
