@@ -59,7 +59,10 @@ export DISPLAY=:$(cat "$work/display")
 
 launch
 refuses "another copy" "$game"
-click 240 642 # Options
+# A touch held while the window goes away never hears its button come up: it is lifted where it was, and
+# Options takes it.
+xdotool mousemove --window "$window" 240 642 mousedown 1
+xdotool windowunmap --sync "$window" mouseup 1 windowmap --sync "$window"
 await 1 "Transition Removed"
 # At half size in a wider window the stage lies between two margins of 180 pixels.
 xdotool windowsize --sync "$window" 600 400

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace kestrow::sdl {
 namespace {
@@ -94,26 +95,49 @@ void Window::handle(const SDL_Event& event, Application& game) {
     case SDL_QUIT: quit(); break;
     case SDL_MOUSEMOTION: game.stage().move(toStage(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            pressSwallowed = false;
             game.stage().press(toStage(event.button.x, event.button.y));
+        }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            if (std::exchange(pressSwallowed, false))
+                game.stage().press(toStage(event.button.x, event.button.y));
             game.stage().release(toStage(event.button.x, event.button.y));
+        }
         break;
     case SDL_KEYDOWN:
         if (!event.key.repeat &&
             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
             game.back();
         break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-            event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-            game.setActive(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
-        break;
+    case SDL_WINDOWEVENT: handle(event.window, game); break;
     case SDL_RENDER_DEVICE_RESET: painter.forget(); break;
     default: break;
     }
+}
+
+// A window that is hidden or loses focus with the button down never hears it come up, and a touch that went
+// on would drag the map after a pointer with no button held. The pointer leaves and comes back with the
+// button down only while it holds a drag.
+void Window::handle(const SDL_WindowEvent& event, Application& game) {
+    bool lifted = false;
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        lifted = game.stage().lift();
+        game.setActive(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: game.setActive(true); break;
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+        if (!(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK))
+            lifted = game.stage().lift();
+        break;
+    default: break;
+    }
+    // SDL missed that button-up too, and takes the press of the next click for none: only its release comes.
+    pressSwallowed = pressSwallowed || lifted;
 }
 
 Rect Window::frame() const {

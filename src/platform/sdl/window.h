@@ -29,6 +29,7 @@ private:
 
     void launchBrowser(const std::string& address) override;
     void handle(const SDL_Event& event, Application& game);
+    void handle(const SDL_WindowEvent& event, Application& game);
     // Where the stage lies, in the renderer's pixels.
     Rect frame() const;
     Point toStage(int windowX, int windowY) const;
@@ -37,6 +38,7 @@ private:
     WindowPtr window;
     RendererPtr renderer;
     Painter painter;
+    bool pressSwallowed = false;
 };
 
 } // namespace kestrow::sdl
