@@ -79,3 +79,18 @@ SDL_AUDIODRIVER=none launch
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM is not an orderly exit"
 [ -s "$save" ] || fail "SIGTERM did not save"
+
+rm "$save"
+launch
+kill -HUP "$pid"
+wait "$pid" || fail "SIGHUP is not an orderly exit"
+[ -s "$save" ] || fail "SIGHUP did not save"
+
+# Xlib ends the game when its window is destroyed under it or its display goes, but not before it has saved.
+for end in windowclose windowkill; do
+    rm "$save"
+    launch
+    xdotool "$end" "$window"
+    wait "$pid" || true
+    [ -s "$save" ] || fail "$end did not save"
+done

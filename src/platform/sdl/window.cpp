@@ -3,10 +3,13 @@
 #include "platform/time/clock.h"
 
 #include <SDL_image.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <thread>
 #include <utility>
 
@@ -35,6 +38,59 @@ SDL_Window* openWindow() {
                    "cannot open a window");
 }
 
+// Xlib ends the process on any error of the display, such as a window that another client has destroyed or a
+// connection that has broken, and its handlers are told nothing of whose they are: the game is kept here
+// while it runs, so that its progress is written before Xlib's own handler ends it.
+struct LastWords {
+    Application* game = nullptr;
+    XErrorHandler error = nullptr;
+    XIOErrorHandler ioError = nullptr;
+
+    static LastWords& only() {
+        static LastWords words;
+        return words;
+    }
+
+    // Xlib's own handler says what ended the game, from errno.
+    void keepProgress() const {
+        const int error = errno;
+        try {
+            if (game)
+                game->keepProgress();
+        } catch (const std::exception&) {
+        }
+        errno = error;
+    }
+};
+
+int onXError(Display* display, XErrorEvent* error) {
+    LastWords::only().keepProgress();
+    return LastWords::only().error(display, error);
+}
+
+int onXIOError(Display* display) {
+    LastWords::only().keepProgress();
+    return LastWords::only().ioError(display);
+}
+
+class KeptBeforeXEnds {
+public:
+    explicit KeptBeforeXEnds(Application& game) {
+        LastWords& words = LastWords::only();
+        words.game = &game;
+        words.error = XSetErrorHandler(onXError);
+        words.ioError = XSetIOErrorHandler(onXIOError);
+    }
+    KeptBeforeXEnds(const KeptBeforeXEnds&) = delete;
+    KeptBeforeXEnds& operator=(const KeptBeforeXEnds&) = delete;
+    ~KeptBeforeXEnds() {
+        LastWords& words = LastWords::only();
+        XSetErrorHandler(words.error);
+        XSetIOErrorHandler(words.ioError);
+        words = {};
+    }
+};
+
 } // namespace
 
 Window::Video::Video() {
@@ -48,6 +104,10 @@ Window::Video::Video() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(hasDisplay ? std::string("cannot open the display: ") + SDL_GetError()
                                             : "no display to open a window on");
+    // A terminal that closes ends the game as SIGTERM does, which SDL turns into a quit.
+    struct sigaction hangUp {};
+    hangUp.sa_handler = [](int) { std::raise(SIGTERM); };
+    sigaction(SIGHUP, &hangUp, nullptr);
 }
 
 Window::Video::~Video() {
@@ -67,6 +127,7 @@ Window::Window(const Assets& assets)
 }
 
 void Window::run(Application& game) {
+    const KeptBeforeXEnds kept(game);
     auto nextStep = Time::now();
     while (!quitting()) {
         for (SDL_Event event; !quitting() && SDL_PollEvent(&event);)
