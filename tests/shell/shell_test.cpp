@@ -183,6 +183,13 @@ TEST(BackKey, GoesNowhereOnceAControlHasAskedForAnotherScreenUntilThatScreenIsOp
              selectLevel(game, "Stage1");
          },
          "TestScene"},
+        // A scene is no change of screen, and covers the map, which the key does not reach.
+        {"SSInfo.Enter", Back::BeforeRelease,
+         [](TestGame& game) {
+             game.openMap();
+             selectLevel(game, "PicStage5");
+         },
+         "CutsceneTown2"},
         {"PauseScreen.ExitStage", Back::BeforeRelease,
          [](TestGame& game) {
              enterGoldRush(game);
