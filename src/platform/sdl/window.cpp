@@ -3,6 +3,7 @@
 #include "platform/time/clock.h"
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -156,17 +157,12 @@ void Window::handle(const SDL_Event& event, Application& game) {
     case SDL_QUIT: quit(); break;
     case SDL_MOUSEMOTION: game.stage().move(toStage(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            pressSwallowed = false;
+        if (event.button.button == SDL_BUTTON_LEFT)
             game.stage().press(toStage(event.button.x, event.button.y));
-        }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            if (std::exchange(pressSwallowed, false))
-                game.stage().press(toStage(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT)
             game.stage().release(toStage(event.button.x, event.button.y));
-        }
         break;
     case SDL_KEYDOWN:
         if (!event.key.repeat &&
@@ -197,8 +193,29 @@ void Window::handle(const SDL_WindowEvent& event, Application& game) {
         break;
     default: break;
     }
-    // SDL missed that button-up too, and takes the press of the next click for none: only its release comes.
-    pressSwallowed = pressSwallowed || lifted;
+    if (lifted)
+        releaseForSdl();
+}
+
+// SDL missed that button-up too, and would take the press of the next click for none, passing on only its
+// release. A button-up sent to the window itself tells it; when the true one comes after all, SDL finds the
+// button up already and passes on nothing.
+void Window::releaseForSdl() {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window.get(), &system) || system.subsystem != SDL_SYSWM_X11)
+        return;
+    XEvent up{};
+    XButtonEvent& button = up.xbutton;
+    button.type = ButtonRelease;
+    button.display = system.info.x11.display;
+    button.window = system.info.x11.window;
+    button.root = DefaultRootWindow(system.info.x11.display);
+    button.button = Button1;
+    button.state = Button1Mask;
+    button.same_screen = True;
+    XSendEvent(system.info.x11.display, system.info.x11.window, False, ButtonReleaseMask, &up);
+    XFlush(system.info.x11.display);
 }
 
 Rect Window::frame() const {

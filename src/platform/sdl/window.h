@@ -30,6 +30,7 @@ private:
     void launchBrowser(const std::string& address) override;
     void handle(const SDL_Event& event, Application& game);
     void handle(const SDL_WindowEvent& event, Application& game);
+    void releaseForSdl();
     // Where the stage lies, in the renderer's pixels.
     Rect frame() const;
     Point toStage(int windowX, int windowY) const;
@@ -38,7 +39,6 @@ private:
     WindowPtr window;
     RendererPtr renderer;
     Painter painter;
-    bool pressSwallowed = false;
 };
 
 } // namespace kestrow::sdl
