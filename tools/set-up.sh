@@ -1,7 +1,7 @@
 # Shared by ./play and ./test: installs what is missing and builds.
 
 build_packages="g++ cmake ninja-build pkgconf
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libbox2d-dev libsqlite3-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev libvorbis-dev libbox2d-dev libsqlite3-dev
     nlohmann-json3-dev libcurl4-openssl-dev fonts-roboto-slab
     librsvg2-bin abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base"
 test_packages="libgtest-dev libgmock-dev xvfb xdotool x11-utils clang-format"

@@ -26,12 +26,6 @@ bool requestSelectedLevel(const LevelSelection& selection, Requests& requests) {
     return any;
 }
 
-// A request to leave the map that the shell has yet to serve.
-bool leaving(const Requests& requests) {
-    return requests.GoToGameStage || requests.GoToPicGameStage || requests.GoToProspectGameStage ||
-           requests.GoToPursuitGameStage || requests.GoToBattleGameStage || requests.GotoMainMenu;
-}
-
 } // namespace
 
 StageSelect::StageSelect(Context& context)
@@ -56,7 +50,7 @@ StageSelect::StageSelect(Context& context)
 
 void StageSelect::everyFrame() {
     // The shell serves a request after the screens' frames, and from then on the curtain keeps touches off.
-    clip->touchable = !leaving(context.requests);
+    clip->touchable = !context.requests.changeAsked();
     clip["GoldCount"].setText(std::to_string(context.state.TotalGold));
     clip["DiamondCount"].setText(std::to_string(context.state.TotalDiamonds));
     territory.everyFrame();

@@ -18,6 +18,7 @@ public:
     void step() override { shared.step(); }
     void back() override;
     void setActive(bool active) override;
+    void keepProgress() override { shared.savedata1.flush(); }
 
     // From the map, enters a stage of Catch Me, to which no marker leads. Throws anywhere else.
     void enterCatchMe(int stage);

@@ -2,6 +2,7 @@
 
 #include "awards/award_check.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kestrow {
@@ -118,20 +119,32 @@ void Shell::showBanner(Banner& banner) {
     curtain.raise();
 }
 
-// A scene would cover the dialog.
+// A scene would cover the dialog, and a change that a touch asked for in the frame of the key takes the map
+// away from under it.
 void Shell::toggleExitMenu() {
     if (exitmenu->attached())
         exitmenu->detach();
-    else if (!cutsceneclass.playing())
+    else if (!cutsceneclass.playing() && !changing())
         root.add(exitmenu);
 }
 
-// While the curtain moves, the screen that the player sees is not the one that would take the key, and the
-// main menu would quit hidden; a scene covers the screen that would take it.
+// From the touch that asks for another screen until that screen is open, the key would go to the one being
+// left: it would pause a level on its way out, ask over the next screen whether to leave the game, or quit
+// from a main menu that is going. A scene covers the screen that would take it.
 void Shell::OnKeyPress() {
-    if (curtain.changing() || cutsceneclass.playing())
+    if (changing() || cutsceneclass.playing())
         return;
     forEachShown(&Screen::OnBackPress);
+}
+
+// Try Again asks for its level anew, which the screen builds in its next frame.
+bool Shell::changing() const {
+    const auto rebuilding = [](const ModeScreen* screen) {
+        return screen->shown() && screen->LevelStartFlag;
+    };
+    const std::initializer_list<const ModeScreen*> levels{&testscene, &pictorialgame, &prospectorgame,
+                                                          &pursuitgame, &battlegame};
+    return context.requests.changeAsked() || curtain.changing() || std::ranges::any_of(levels, rebuilding);
 }
 
 void Shell::handleDeactivate() {

@@ -33,6 +33,8 @@ public:
 private:
     void everyFrame();
     void serveRequests();
+    // From a request for another screen until that screen is open.
+    bool changing() const;
     void forEachShown(void (Screen::*action)());
     void showWaitingScene();
     void removeFinishedScenes();

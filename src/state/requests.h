@@ -20,6 +20,14 @@ struct Requests {
     bool CharacterRecentlyUnlocked = false;
     bool AddExitMenu = false;             // Toggles the exit dialog.
     std::array<bool, 8> RemoveCutscene{}; // By scene number.
+
+    // A request that the shell has yet to serve, to leave the screen in view or to reset the game, which
+    // then leaves it.
+    bool changeAsked() const {
+        return GoToGameStage || GoToStageSelect || GotoMainMenu || GoToPicGameStage ||
+               GoToProspectGameStage || GoToPursuitGameStage || GoToBattleGameStage || GoToOptionsMenu ||
+               GoToCreditsMenu || ResetGameData;
+    }
 };
 
 } // namespace kestrow

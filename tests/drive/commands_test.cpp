@@ -19,8 +19,18 @@ TEST(Commands, ABadOneGetsAnErrorAndChangesNothing) {
     for (const char* line :
          {"", "dance", "frames", "frames -1", "frames 1.5", "frames 2 3", "press 1", "move nan 0",
           "tap Nobody", "tap Options.", "tap Options.StartGame", "tree OptionsMenu", "back now", "catch-me 1",
-          "shot /no/such/folder/a.png", "\xff"})
+          "shot /no/such/folder/a.png", "shot /dev/full", "\xff",
+          // The open curtain's panels lie beside the stage.
+          "tap TransitionIMG.Left"})
         EXPECT_TRUE(ask(game, line).contains("error")) << line;
+    // A name would end at the NUL.
+    const auto cut = game.saveFolder() / "a";
+    EXPECT_TRUE(ask(game, "shot " + cut.string() + std::string(1, '\0') + "b").contains("error"));
+    EXPECT_FALSE(std::filesystem::exists(cut));
+    // A signal that asks the driver to end cuts a long run short.
+    const volatile std::sig_atomic_t asked = 1;
+    game->stopWhen(asked);
+    EXPECT_TRUE(ask(game, "frames 10000000").contains("error"));
     EXPECT_EQ(ask(game, "tree"), before);
 }
 

@@ -94,6 +94,19 @@ TEST_F(Touch, ReleasesOnlyWhatTheSameFingerPressed) {
     EXPECT_THAT(heard, ElementsAre("button", "panel", "stage"));
 }
 
+// The host lifts a touch whose release went to another window.
+TEST_F(Touch, IsLiftedWhereTheFingerLastWasAndOnlyOnce) {
+    listen(button.released, "button");
+    listen(panel.released, "panel");
+    stage.press({120, 120});
+    stage.move({250, 250});
+    EXPECT_TRUE(stage.lift());
+    EXPECT_FALSE(stage.lift());
+    stage.press({120, 120});
+    EXPECT_TRUE(stage.lift());
+    EXPECT_THAT(heard, ElementsAre("panel", "button", "panel"));
+}
+
 TEST_F(Touch, SurvivesAHandlerThatDestroysItsClipAndItsHooks) {
     const Connection outer = stage.root().pressed.connect([this] { heard.emplace_back("stage"); });
     hooks += button.pressed.connect([this] {

@@ -137,6 +137,94 @@ TEST(BackKey, WaitsForTheCurtainToOpenAndIsLostOnAScene) {
     EXPECT_TRUE(back());
 }
 
+void enterGoldRush(TestGame& game) {
+    game.openMap();
+    enterLevel(game, "ProspectStage2");
+}
+
+void finishGoldRush(TestGame& game) {
+    enterGoldRush(game);
+    game->tap("StartProspectLevel.ClickHere");
+    game->tap("CashinGold");
+    game.waitFor("LevelOverMenu.Return");
+}
+
+// A control that asks for another screen owns the frame of its touch: a back key that came before the shell
+// had served the request would reach the screen that is being left, and pause it, ask over the next screen
+// whether to leave the game, or quit. The key comes after the touch, or between press and release where the
+// control acts on the press; on the map it may also come first, since the map asks for its dialog a frame
+// later.
+TEST(BackKey, GoesNowhereOnceAControlHasAskedForAnotherScreenUntilThatScreenIsOpen) {
+    enum class Back { First, BeforeRelease, Last };
+    const auto nothing = [](TestGame&) {};
+    const auto onMap = [](TestGame& game) { game.openMap(); };
+    const struct {
+        const char* control;
+        Back back;
+        std::function<void(TestGame&)> reach;
+        const char* opens;
+    } cases[] = {
+        {"MainMenu.StartGame", Back::Last, nothing, "StageSelect"},
+        {"MainMenu.Options", Back::Last, nothing, "OptionsMenu"},
+        {"MainMenu.Credits", Back::Last, nothing, "CreditsMenu"},
+        {"OptionsMenu.Return", Back::Last, [](TestGame& game) { go(game, "Options"); }, "MainMenu"},
+        // The reset's dialog stays up over the main menu, where the key quits.
+        {"RestConfirmationMenu.Yes", Back::Last,
+         [](TestGame& game) {
+             go(game, "Options");
+             game->tap("ResetData");
+             go(game, "OptionsMenu.Return");
+         },
+         "MainMenu"},
+        {"StageSelect.MainMenu", Back::BeforeRelease, onMap, "MainMenu"},
+        {"StageSelect.MainMenu", Back::First, onMap, "MainMenu"},
+        {"SSInfo.Enter", Back::BeforeRelease,
+         [](TestGame& game) {
+             game.openMap();
+             selectLevel(game, "Stage1");
+         },
+         "TestScene"},
+        // A scene is no change of screen, and covers the map, which the key does not reach.
+        {"SSInfo.Enter", Back::BeforeRelease,
+         [](TestGame& game) {
+             game.openMap();
+             selectLevel(game, "PicStage5");
+         },
+         "CutsceneTown2"},
+        {"PauseScreen.ExitStage", Back::BeforeRelease,
+         [](TestGame& game) {
+             enterGoldRush(game);
+             game->back();
+         },
+         "StageSelect"},
+        {"LevelOverMenu.Return", Back::Last, finishGoldRush, "StageSelect"},
+        {"LevelOverMenu.TryAgain", Back::BeforeRelease, finishGoldRush, "StartProspectLevel"},
+    };
+    for (const auto& [control, back, reach, opens] : cases) {
+        SCOPED_TRACE(std::string(control) + " with the key " + std::to_string(static_cast<int>(back)));
+        TestGame game(openWorld());
+        reach(game);
+        const Point point = game->node(control).stageBounds().centre();
+        for (const Back moment : {Back::First, Back::BeforeRelease, Back::Last}) {
+            if (moment == back)
+                game->back();
+            if (moment == Back::First)
+                game->press(point);
+            else if (moment == Back::BeforeRelease)
+                game->release(point);
+        }
+        for (const double wait : {1.0 / FramesPerSecond, 3.0}) {
+            game.seconds(wait);
+            EXPECT_FALSE(game->quitting());
+            if (game->quitting())
+                break;
+            EXPECT_FALSE(game.showing("ExitConfirmationMenu")) << wait;
+            EXPECT_FALSE(game.showing("PauseScreen")) << wait;
+        }
+        EXPECT_TRUE(game->quitting() || game.showing(opens));
+    }
+}
+
 TEST(Music, ResumesOnEveryMenuFromWhereItStoppedAndThenStartsOver) {
     const double length = VorbisStream(testAssets().sound("KestrowMainMenu")).length() / 1000;
     TestGame game;

@@ -60,17 +60,23 @@ private:
     }
 
     // Quick taps that all land in one frame, as from several fingers or a fast hand, with now and then a
-    // press or a release alone among them. The first is on a button, whose work the others may overtake.
+    // press or a release alone among them, and the back key between a press and its release or after them.
+    // The first is on a button, whose work the others may overtake.
     void burst() {
         for (int touches = random.RandomNumber(2, 5), touch = 0; touch < touches; ++touch) {
             const Point point = touch == 0                       ? anyControl(true)
                                 : random.RandomNumber(0, 3) == 0 ? anywhere()
                                                                  : anyControl();
             const int kind = random.RandomNumber(0, 9);
+            const int back = random.RandomNumber(0, 7);
             if (kind != 0)
                 game->press(point);
+            if (back == 0)
+                game->back();
             if (kind != 1)
                 game->release(point);
+            if (back == 1)
+                game->back();
             // The reset dialog may open and be answered within the burst.
             mayReset = mayReset || game.showing("RestConfirmationMenu");
         }
@@ -104,6 +110,8 @@ private:
         // A battle warns if a player's unit is let pay with points that it lacks: only a tonic may take its
         // points below 0, and only to -1. Lower still comes from the enemies alone.
         EXPECT_EQ(game.warnings(), "");
+        // It asks whether to leave from the map, and it covers all that could take the map away.
+        EXPECT_TRUE(!game.showing("ExitConfirmationMenu") || game.showing("StageSelect"));
         for (const auto* stock : {&now.HealthItemsArray, &now.AttackItemsArray, &now.DefenseItemsArray})
             EXPECT_THAT(*stock, Each(Ge(0)));
         if (mayReset && diamondsEarned(now) == 0)

@@ -78,7 +78,10 @@ export DISPLAY=:$(cat "$work/display")
 
 launch
 refusesInABox "another copy" "$game"
-click 240 642 # Options
+# A touch held while the window goes away never hears its button come up: it is lifted where it was, and
+# Options takes it.
+xdotool mousemove --window "$window" 240 642 mousedown 1
+xdotool windowunmap --sync "$window" mouseup 1 windowmap --sync "$window"
 await 1 "Transition Removed"
 # At half size in a wider window the stage lies between two margins of 180 pixels.
 xdotool windowsize --sync "$window" 600 400
@@ -98,3 +101,18 @@ SDL_AUDIODRIVER=none launch
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM is not an orderly exit"
 [ -s "$save" ] || fail "SIGTERM did not save"
+
+rm "$save"
+launch
+kill -HUP "$pid"
+wait "$pid" || fail "SIGHUP is not an orderly exit"
+[ -s "$save" ] || fail "SIGHUP did not save"
+
+# Xlib ends the game when its window is destroyed under it or its display goes, but not before it has saved.
+for end in windowclose windowkill; do
+    rm "$save"
+    launch
+    xdotool "$end" "$window"
+    wait "$pid" || true
+    [ -s "$save" ] || fail "$end did not save"
+done

@@ -64,6 +64,9 @@ int frameCount(const std::string& word) {
 }
 
 Json run(Driver& driver, const std::string& line) {
+    // A file's name would end at it.
+    if (line.find('\0') != std::string::npos)
+        throw std::runtime_error("a command holds no NUL");
     std::istringstream stream(line);
     std::string name;
     std::string rest;
@@ -83,9 +86,12 @@ Json run(Driver& driver, const std::string& line) {
     if (is("sounds", 0))
         return {{"sounds", driver.sounds()}};
 
-    if (is("frames", 1))
-        driver.frames(frameCount(words[0]));
-    else if (is("press", 2))
+    if (is("frames", 1)) {
+        const int count = frameCount(words[0]);
+        if (const int run = driver.frames(count); run < count && !driver.quitting())
+            throw std::runtime_error("asked to end after " + std::to_string(run) + " of " + words[0] +
+                                     " frames");
+    } else if (is("press", 2))
         driver.press(toPoint(words));
     else if (is("move", 2))
         driver.move(toPoint(words));

@@ -51,9 +51,11 @@ Driver::Driver(const Assets& assets, const std::filesystem::path& saveFolder, st
 
 Driver::~Driver() = default;
 
-void Driver::frames(int count) {
-    for (int frame = 0; frame < count && !quitting(); ++frame)
+int Driver::frames(int count) {
+    int frame = 0;
+    for (; frame < count && !quitting() && !(stop && *stop); ++frame)
         game.step();
+    return frame;
 }
 
 void Driver::tapAt(Point point) {
@@ -61,6 +63,13 @@ void Driver::tapAt(Point point) {
     frames(1);
     release(point);
     frames(1);
+}
+
+void Driver::tap(std::string_view path) {
+    const Point centre = node(path).stageBounds().centre();
+    if (!StageArea.contains(centre))
+        throw std::runtime_error("the centre of " + std::string(path) + " lies off the stage");
+    tapAt(centre);
 }
 
 void Driver::enterCatchMe(int stage) {

@@ -2,6 +2,8 @@
 
 #include "shell/kestrow_main.h"
 
+#include <csignal>
+
 namespace kestrow {
 
 namespace sdl {
@@ -16,14 +18,17 @@ public:
            Console console);
     ~Driver();
 
-    // Stops early if the game quits.
-    void frames(int count);
+    // Stops early if the game quits or the flag is raised, and tells how many it ran.
+    int frames(int count);
+    // A signal's handler raises it.
+    void stopWhen(const volatile std::sig_atomic_t& flag) { stop = &flag; }
     void press(Point point) { game.stage().press(point); }
     void move(Point point) { game.stage().move(point); }
     void release(Point point) { game.stage().release(point); }
     // Press, a frame, release, a frame. Whatever lies on top gets the touch.
     void tapAt(Point point);
-    void tap(std::string_view path) { tapAt(node(path).stageBounds().centre()); }
+    // Throws if the node's centre lies off the stage, where no touch begins.
+    void tap(std::string_view path);
     void back() { game.back(); }
     void setActive(bool active) { game.setActive(active); }
     void enterCatchMe(int stage);
@@ -61,6 +66,7 @@ private:
     std::unique_ptr<sdl::Canvas> lazyCanvas;
     std::vector<std::string> started;
     Connection soundHook;
+    const volatile std::sig_atomic_t* stop = nullptr;
 };
 
 } // namespace kestrow

@@ -24,7 +24,8 @@ std::optional<Options> parse(const std::vector<std::string>& words) {
         const char* end = value.data() + value.size();
         if (words[i] == "--save-dir")
             options.saveFolder = value;
-        else if (words[i] != "--seed" || std::from_chars(value.data(), end, options.seed).ptr != end)
+        else if (const auto [stop, error] = std::from_chars(value.data(), end, options.seed);
+                 words[i] != "--seed" || stop != end || error != std::errc{})
             return std::nullopt;
     }
     if (words.size() % 2 != 0 || options.saveFolder.empty())
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     try {
         const Assets assets(Assets::locate());
         Driver driver(assets, options->saveFolder, options->seed, console);
+        driver.stopWhen(askedToEnd);
         for (std::string line; !driver.quitting() && !askedToEnd && std::getline(std::cin, line);)
             std::cout << runCommand(driver, line) << std::endl;
         return 0;

@@ -63,6 +63,13 @@ void Stage::release(Point point) {
     deliver(path, &Node::released);
 }
 
+bool Stage::lift() {
+    if (pressPath.empty())
+        return false;
+    release(finger);
+    return true;
+}
+
 const Node* Stage::heldButton() const {
     for (const auto& pressed : pressPath)
         if (const NodePtr node = pressed.lock(); node && node->button)

@@ -15,6 +15,9 @@ public:
     void press(Point point);
     void move(Point point);
     void release(Point point);
+    // Ends a touch whose release went to another window, as a release where the finger last was, and tells
+    // whether there was one.
+    bool lift();
 
     // Where the finger is, or last was, in stage pixels.
     Point pointer() const { return finger; }

@@ -19,9 +19,12 @@ Color Canvas::colorAt(int x, int y) const {
     return static_cast<const Uint32*>(surface->pixels)[y * StageWidth + x] & 0xFFFFFFU;
 }
 
+// The file is written through a buffer, so a full disk shows only when it is closed.
 void Canvas::savePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
-        throw std::runtime_error("cannot write " + file.string());
+    SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
+    const bool written = out && IMG_SavePNG_RW(surface.get(), out, 0) == 0;
+    if (!(out && SDL_RWclose(out) == 0 && written))
+        throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
 }
 
 } // namespace kestrow::sdl

@@ -3,11 +3,16 @@
 #include "platform/time/clock.h"
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <thread>
+#include <utility>
 
 namespace kestrow::sdl {
 namespace {
@@ -34,6 +39,59 @@ SDL_Window* openWindow() {
                    "cannot open a window");
 }
 
+// Xlib ends the process on any error of the display, such as a window that another client has destroyed or a
+// connection that has broken, and its handlers are told nothing of whose they are: the game is kept here
+// while it runs, so that its progress is written before Xlib's own handler ends it.
+struct LastWords {
+    Application* game = nullptr;
+    XErrorHandler error = nullptr;
+    XIOErrorHandler ioError = nullptr;
+
+    static LastWords& only() {
+        static LastWords words;
+        return words;
+    }
+
+    // Xlib's own handler says what ended the game, from errno.
+    void keepProgress() const {
+        const int error = errno;
+        try {
+            if (game)
+                game->keepProgress();
+        } catch (const std::exception&) {
+        }
+        errno = error;
+    }
+};
+
+int onXError(Display* display, XErrorEvent* error) {
+    LastWords::only().keepProgress();
+    return LastWords::only().error(display, error);
+}
+
+int onXIOError(Display* display) {
+    LastWords::only().keepProgress();
+    return LastWords::only().ioError(display);
+}
+
+class KeptBeforeXEnds {
+public:
+    explicit KeptBeforeXEnds(Application& game) {
+        LastWords& words = LastWords::only();
+        words.game = &game;
+        words.error = XSetErrorHandler(onXError);
+        words.ioError = XSetIOErrorHandler(onXIOError);
+    }
+    KeptBeforeXEnds(const KeptBeforeXEnds&) = delete;
+    KeptBeforeXEnds& operator=(const KeptBeforeXEnds&) = delete;
+    ~KeptBeforeXEnds() {
+        LastWords& words = LastWords::only();
+        XSetErrorHandler(words.error);
+        XSetIOErrorHandler(words.ioError);
+        words = {};
+    }
+};
+
 } // namespace
 
 Window::Video::Video() {
@@ -47,6 +105,10 @@ Window::Video::Video() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(hasDisplay ? std::string("cannot open the display: ") + SDL_GetError()
                                             : "no display to open a window on");
+    // A terminal that closes ends the game as SIGTERM does, which SDL turns into a quit.
+    struct sigaction hangUp {};
+    hangUp.sa_handler = [](int) { std::raise(SIGTERM); };
+    sigaction(SIGHUP, &hangUp, nullptr);
 }
 
 Window::Video::~Video() {
@@ -66,6 +128,7 @@ Window::Window(const Assets& assets)
 }
 
 void Window::run(Application& game) {
+    const KeptBeforeXEnds kept(game);
     auto nextStep = Time::now();
     while (!quitting()) {
         for (SDL_Event event; !quitting() && SDL_PollEvent(&event);)
@@ -106,14 +169,53 @@ void Window::handle(const SDL_Event& event, Application& game) {
             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
             game.back();
         break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-            event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-            game.setActive(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
-        break;
+    case SDL_WINDOWEVENT: handle(event.window, game); break;
     case SDL_RENDER_DEVICE_RESET: painter.forget(); break;
     default: break;
     }
+}
+
+// A window that is hidden or loses focus with the button down never hears it come up, and a touch that went
+// on would drag the map after a pointer with no button held. The pointer leaves and comes back with the
+// button down only while it holds a drag.
+void Window::handle(const SDL_WindowEvent& event, Application& game) {
+    bool lifted = false;
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        lifted = game.stage().lift();
+        game.setActive(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: game.setActive(true); break;
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+        if (!(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK))
+            lifted = game.stage().lift();
+        break;
+    default: break;
+    }
+    if (lifted)
+        releaseForSdl();
+}
+
+// SDL missed that button-up too, and would take the press of the next click for none, passing on only its
+// release. A button-up sent to the window itself tells it; when the true one comes after all, SDL finds the
+// button up already and passes on nothing.
+void Window::releaseForSdl() {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window.get(), &system) || system.subsystem != SDL_SYSWM_X11)
+        return;
+    XEvent up{};
+    XButtonEvent& button = up.xbutton;
+    button.type = ButtonRelease;
+    button.display = system.info.x11.display;
+    button.window = system.info.x11.window;
+    button.root = DefaultRootWindow(system.info.x11.display);
+    button.button = Button1;
+    button.state = Button1Mask;
+    button.same_screen = True;
+    XSendEvent(system.info.x11.display, system.info.x11.window, False, ButtonReleaseMask, &up);
+    XFlush(system.info.x11.display);
 }
 
 Rect Window::frame() const {

@@ -29,6 +29,8 @@ private:
 
     void launchBrowser(const std::string& address) override;
     void handle(const SDL_Event& event, Application& game);
+    void handle(const SDL_WindowEvent& event, Application& game);
+    void releaseForSdl();
     // Where the stage lies, in the renderer's pixels.
     Rect frame() const;
     Point toStage(int windowX, int windowY) const;
