@@ -32,6 +32,7 @@ Shell::Shell(Context& context, Node& root)
           context, context.assets.make("CharacterUnlockedNotification", "characterunlockednotification"),
           Banner::Place::Left),
       exitmenu(context.assets.make("ExitConfirmationMenu", "exitmenu")),
+      savedExitWords((*exitmenu)["Panel.Words"].text()),
       music(context,
             [this] {
                 return Music::Audience{stageselect.shown(),
@@ -120,12 +121,15 @@ void Shell::showBanner(Banner& banner) {
 }
 
 // A scene would cover the dialog, and a change that a touch asked for in the frame of the key takes the map
-// away from under it.
+// away from under it. The dialog must not promise a save that the last flush could not make: leaving then
+// loses what is only in memory, unless the flush on the way out goes through.
 void Shell::toggleExitMenu() {
-    if (exitmenu->attached())
+    if (exitmenu->attached()) {
         exitmenu->detach();
-    else if (!cutsceneclass.playing() && !changing())
+    } else if (!cutsceneclass.playing() && !changing()) {
+        (*exitmenu)["Panel.Words"].setText(context.savedata1.failing() ? UnsavedExitWords : savedExitWords);
         root.add(exitmenu);
+    }
 }
 
 // From the touch that asks for another screen until that screen is open, the key would go to the one being

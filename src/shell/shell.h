@@ -67,6 +67,9 @@ private:
     Banner awardnotification;
     Banner characterunlockednotification;
     NodePtr exitmenu;
+    std::string savedExitWords; // As the layout has them.
+    static constexpr std::string_view UnsavedExitWords =
+        "Your latest progress could not be saved. If you leave now, it may be lost.";
     Music music;
     SignIn signIn;
     SaveNotice savenotice;

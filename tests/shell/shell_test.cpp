@@ -368,5 +368,37 @@ TEST(SaveNotice, SaysOnceForEachRunOfFailedSavesWhyAndThenThatAllIsSavedAgain) {
     EXPECT_THAT(game.warnings(), testing::HasSubstr("could not save"));
 }
 
+// Leaving loses what only memory holds, so the dialog says so while flushes fail, and promises again once one
+// goes through.
+TEST(SaveNotice, TheExitDialogPromisesNoSaveThatFailed) {
+    GameState save = seasonedState();
+    save.TotalGold = 5000;
+    TestGame game(save);
+    game.openMap();
+    const auto askToLeave = [&] {
+        game->back();
+        game->frames(1);
+        const std::string words = game.text("ExitConfirmationMenu.Words");
+        game->tap("ExitConfirmationMenu.No");
+        return words;
+    };
+    EXPECT_THAT(askToLeave(), testing::StartsWith("Your progress is saved."));
+    const auto buy = [&] {
+        game->tap("GotoStore");
+        game->tap("StoreMenu.Health1");
+        game->tap("StoreBG.Purchase");
+        game->back();
+        game->frames(1);
+    };
+    {
+        const FailingWrites full(FailingWrites::Call::Write, ENOSPC);
+        buy();
+    }
+    ASSERT_FALSE(game.showing("StoreMenu"));
+    EXPECT_THAT(askToLeave(), testing::HasSubstr("could not be saved"));
+    buy();
+    EXPECT_THAT(askToLeave(), testing::StartsWith("Your progress is saved."));
+}
+
 } // namespace
 } // namespace kestrow

@@ -256,9 +256,16 @@ void Window::launchBrowser(const std::string& address) {
     SDL_OpenURL(address.c_str());
 }
 
+// The line is written to follow "kestrow: " on stderr; alone in a box it reads as a sentence.
 void showError(const std::string& line) {
-    if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"))
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrow cannot go on", line.c_str(), nullptr);
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        return;
+    std::string sentence = line;
+    if (!sentence.empty() && sentence.front() >= 'a' && sentence.front() <= 'z')
+        sentence.front() = static_cast<char>(sentence.front() - 'a' + 'A');
+    if (!sentence.empty() && sentence.back() != '.')
+        sentence += '.';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrow cannot go on", sentence.c_str(), nullptr);
 }
 
 } // namespace kestrow::sdl
