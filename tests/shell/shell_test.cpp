@@ -225,6 +225,46 @@ TEST(BackKey, GoesNowhereOnceAControlHasAskedForAnotherScreenUntilThatScreenIsOp
     }
 }
 
+// The map asks for its dialog when the key finds nothing open, and the dialog comes at the end of the frame:
+// a touch in that frame that opens something on the map keeps it, alone, for the next key to close. The
+// awards page opens on the release, over the whole game.
+TEST(BackKey, OpensNoExitDialogOverWhatATouchOpenedInItsFrame) {
+    enum class Back { First, BeforeRelease };
+    const struct {
+        const char* control;
+        Back back;
+        const char* opens;
+    } cases[] = {
+        {"StageSelect.GotoStore", Back::First, "StoreMenu"},
+        {"StageSelect.OpenTeamSelect", Back::First, "CharacterCaredSelectMenu"},
+        {"StageSelectMap.Stage1", Back::First, "SSInfo"},
+        {"StageSelect.Achievements", Back::First, "AchievementsScreen"},
+        {"StageSelect.Achievements", Back::BeforeRelease, "AchievementsScreen"},
+    };
+    for (const auto& [control, back, opens] : cases) {
+        SCOPED_TRACE(std::string(control) + (back == Back::First ? ", the key first" : ", the key between"));
+        TestGame game(openWorld());
+        game.openMap();
+        game.seconds(10);                      // For the banners to leave.
+        game->tap("StageSelect.Achievements"); // Signs in.
+        game->frames(1);
+        const Point point = game->node(control).stageBounds().centre();
+        if (back == Back::First)
+            game->back();
+        game->press(point);
+        if (back == Back::BeforeRelease)
+            game->back();
+        game->release(point);
+        game.seconds(1);
+        EXPECT_FALSE(game.showing("ExitConfirmationMenu"));
+        EXPECT_TRUE(game.showing(opens));
+        game->back();
+        game.seconds(1);
+        EXPECT_FALSE(game.showing(opens));
+        EXPECT_FALSE(game.showing("ExitConfirmationMenu"));
+    }
+}
+
 TEST(Music, ResumesOnEveryMenuFromWhereItStoppedAndThenStartsOver) {
     const double length = VorbisStream(testAssets().sound("KestrowMainMenu")).length() / 1000;
     TestGame game;
