@@ -46,6 +46,10 @@ Shell::Shell(Context& context, Node& root)
     hooks += (*exitmenu)["Panel.Yes"].pressed.connect([&context] { context.device.quit(); });
     hooks += curtain.swapped.connect([this] {
         optionsmenu.raiseDialog();
+        // The player who leaves a level whose save failed must still read so: the next screen, which came in
+        // on top, does not cover the sign, whose run of failures may go on there without another.
+        if (Node& sign = savenotice.banner.node(); sign.attached())
+            sign.raiseToTop();
         // The closing scene begins while the curtain closes, and must outlast it.
         for (int scene = 1; scene <= LastScene; ++scene)
             if (const NodePtr clip = cutsceneclass.clipOf(scene);

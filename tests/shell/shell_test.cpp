@@ -408,6 +408,23 @@ TEST(SaveNotice, SaysOnceForEachRunOfFailedSavesWhyAndThenThatAllIsSavedAgain) {
     EXPECT_THAT(game.warnings(), testing::HasSubstr("could not save"));
 }
 
+// The screen that a change brings in is laid on top, and would hide the sign from a player who leaves at
+// once, while the flushes that fail there belong to the same run and bring no other.
+TEST(SaveNotice, StaysAboveTheScreenThatALevelLeavesFor) {
+    TestGame game(openWorld());
+    const FailingWrites full(FailingWrites::Call::Write, ENOSPC);
+    finishGoldRush(game);
+    ASSERT_TRUE(game.showing("SaveNotice.Unsaved"));
+    game->tap("LevelOverMenu.Return");
+    game.waitForCurtain();
+    const std::vector<std::string> shown = layers(game);
+    const auto at = [&](const std::string& symbol) {
+        return std::ranges::find(shown, symbol) - shown.begin();
+    };
+    ASSERT_LT(at("SaveNotice"), std::ssize(shown));
+    EXPECT_GT(at("SaveNotice"), at("StageSelect"));
+}
+
 // Leaving loses what only memory holds, so the dialog says so while flushes fail, and promises again once one
 // goes through.
 TEST(SaveNotice, TheExitDialogPromisesNoSaveThatFailed) {
