@@ -63,8 +63,12 @@ void StageSelect::OnBackPress() {
         context.requests.AddExitMenu = true;
 }
 
+bool StageSelect::overlaid() const {
+    return SSInfo->attached() || StoreMenuBox.showing() || charactercardselectmenu.showing();
+}
+
 bool StageSelect::closeOverlays() {
-    const bool any = SSInfo->attached() || StoreMenuBox.showing() || charactercardselectmenu.showing();
+    const bool any = overlaid();
     SSInfo->detach();
     StoreMenuBox.close();
     charactercardselectmenu.close();

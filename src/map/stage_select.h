@@ -26,6 +26,8 @@ public:
     void showLegend(bool visible);
     // After a data reset: makes the map and its overlays look as in a new game.
     void forgetProgress();
+    // The info box, the store or the team menu is open.
+    bool overlaid() const;
 
 private:
     void startDragging();

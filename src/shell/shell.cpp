@@ -46,6 +46,10 @@ Shell::Shell(Context& context, Node& root)
     hooks += (*exitmenu)["Panel.Yes"].pressed.connect([&context] { context.device.quit(); });
     hooks += curtain.swapped.connect([this] {
         optionsmenu.raiseDialog();
+        // The player who leaves a level whose save failed must still read so: the next screen, which came in
+        // on top, does not cover the sign, whose run of failures may go on there without another.
+        if (Node& sign = savenotice.banner.node(); sign.attached())
+            sign.raiseToTop();
         // The closing scene begins while the curtain closes, and must outlast it.
         for (int scene = 1; scene <= LastScene; ++scene)
             if (const NodePtr clip = cutsceneclass.clipOf(scene);
@@ -121,12 +125,15 @@ void Shell::showBanner(Banner& banner) {
 }
 
 // A scene would cover the dialog, and a change that a touch asked for in the frame of the key takes the map
-// away from under it. The dialog must not promise a save that the last flush could not make: leaving then
-// loses what is only in memory, unless the flush on the way out goes through.
+// away from under it. The map asked for the dialog when it found nothing open, but a touch in the frame of
+// the key may have opened something since, which the key would close first: the awards page would even hide
+// the dialog. The dialog must not promise a save that the last flush could not make: leaving then loses what
+// is only in memory, unless the flush on the way out goes through.
 void Shell::toggleExitMenu() {
     if (exitmenu->attached()) {
         exitmenu->detach();
-    } else if (!cutsceneclass.playing() && !changing()) {
+    } else if (!cutsceneclass.playing() && !changing() && !stageselect.overlaid() &&
+               !context.service->showingAchievements()) {
         (*exitmenu)["Panel.Words"].setText(context.savedata1.failing() ? UnsavedExitWords : savedExitWords);
         root.add(exitmenu);
     }

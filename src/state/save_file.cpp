@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -315,6 +316,7 @@ bool SaveFile::write(const Rows& rows, bool replaceAll) {
     for (const auto& [key, value] : rows)
         next.insert_or_assign(key, value);
     try {
+        holdFolder();
         if (notYetKept != Damage::None && !setAside())
             throw std::system_error(copyError, "the damaged file cannot be copied");
         if (!unsynced.empty())
@@ -359,6 +361,29 @@ bool SaveFile::write(const Rows& rows, bool replaceAll) {
         console.warn("could not save to " + file.string() + ": " + error.what());
         return false;
     }
+}
+
+// A folder taken away while the game runs is made again by the write, but the lock and the syncs would stay
+// with the one that is gone, and another copy of the game could start on the new one and write over this
+// one's progress. So the new folder is held as the first was, or nothing is written there.
+void SaveFile::holdFolder() {
+    const fs::path folder = file.parent_path();
+    struct stat held {};
+    struct stat there {};
+    if (fstat(lock, &held) == 0 && stat(folder.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+        held.st_ino == there.st_ino)
+        return;
+    std::error_code ignored; // Opening the folder will fail instead.
+    fs::create_directories(folder, ignored);
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0)
+        throw std::system_error(lastError(), "the save folder was taken away and cannot be made again");
+    if (flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(opened);
+        throw std::runtime_error("the save folder was made anew, and another copy of the game is using it");
+    }
+    close(lock);
+    lock = opened;
 }
 
 // Written whole beside the save and then moved over it, so that a kill leaves one file or the other.

@@ -55,6 +55,8 @@ private:
     void reportDamage(Damage found, const std::string& reason);
     std::optional<std::filesystem::path> setAside();
     void writeAnew(const Rows& rows);
+    // Throws if the folder was made anew and cannot be held.
+    void holdFolder();
 
     std::filesystem::path file;
     Console console;

@@ -115,6 +115,33 @@ TEST(MapTouch, AControlThatActsOnReleaseHearsOnlyTheFingerThatPressedIt) {
     EXPECT_TRUE(signingIn());
 }
 
+// The button-up of a touch held while the window loses focus goes elsewhere: the drag ends there, and a
+// button held then is not chosen.
+TEST(MapTouch, LosingFocusEndsTheDragAndChoosesNoButton) {
+    TestGame game(seasonedState());
+    game.openMap();
+    const Node& world = game->node("StageSelectMap");
+    game->press({400, 300});
+    game->move({370, 550});
+    game->frames(3);
+    game->setActive(false);
+    game->move({100, 100});
+    game->frames(1);
+    game->setActive(true);
+    game->frames(1);
+    EXPECT_EQ(world.position(), (Point{-630, 0}));
+
+    const Point button = game->node("Achievements").stageBounds().centre();
+    game->press(button);
+    game->setActive(false);
+    game->setActive(true);
+    game->release(button);
+    game->frames(1);
+    EXPECT_FALSE(game.text("Achievements.SignInText").empty());
+    game->tap("Achievements");
+    EXPECT_TRUE(game.text("Achievements.SignInText").empty());
+}
+
 TEST(MapBackKey, ClosesWhatIsOpenBeforeItAsksToExit) {
     TestGame game(seasonedState());
     game.openMap();

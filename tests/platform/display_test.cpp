@@ -105,6 +105,19 @@ TEST_F(Touch, IsLiftedWhereTheFingerLastWasAndOnlyOnce) {
     stage.press({120, 120});
     EXPECT_TRUE(stage.lift());
     EXPECT_THAT(heard, ElementsAre("panel", "button", "panel"));
+
+    // A button held while the window went away is not chosen, nor is what lies inside it, but what lies
+    // around it hears the end of the touch.
+    heard.clear();
+    button.button = true;
+    Node& label = addBox(button, "label", {0, 0, 50, 50});
+    listen(label.released, "label");
+    listen(stage.root().released, "stage");
+    stage.press({120, 120});
+    EXPECT_TRUE(stage.lift());
+    stage.press({120, 120});
+    stage.release({120, 120});
+    EXPECT_THAT(heard, ElementsAre("panel", "stage", "label", "button", "panel", "stage"));
 }
 
 TEST_F(Touch, SurvivesAHandlerThatDestroysItsClipAndItsHooks) {

@@ -225,6 +225,46 @@ TEST(BackKey, GoesNowhereOnceAControlHasAskedForAnotherScreenUntilThatScreenIsOp
     }
 }
 
+// The map asks for its dialog when the key finds nothing open, and the dialog comes at the end of the frame:
+// a touch in that frame that opens something on the map keeps it, alone, for the next key to close. The
+// awards page opens on the release, over the whole game.
+TEST(BackKey, OpensNoExitDialogOverWhatATouchOpenedInItsFrame) {
+    enum class Back { First, BeforeRelease };
+    const struct {
+        const char* control;
+        Back back;
+        const char* opens;
+    } cases[] = {
+        {"StageSelect.GotoStore", Back::First, "StoreMenu"},
+        {"StageSelect.OpenTeamSelect", Back::First, "CharacterCaredSelectMenu"},
+        {"StageSelectMap.Stage1", Back::First, "SSInfo"},
+        {"StageSelect.Achievements", Back::First, "AchievementsScreen"},
+        {"StageSelect.Achievements", Back::BeforeRelease, "AchievementsScreen"},
+    };
+    for (const auto& [control, back, opens] : cases) {
+        SCOPED_TRACE(std::string(control) + (back == Back::First ? ", the key first" : ", the key between"));
+        TestGame game(openWorld());
+        game.openMap();
+        game.seconds(10);                      // For the banners to leave.
+        game->tap("StageSelect.Achievements"); // Signs in.
+        game->frames(1);
+        const Point point = game->node(control).stageBounds().centre();
+        if (back == Back::First)
+            game->back();
+        game->press(point);
+        if (back == Back::BeforeRelease)
+            game->back();
+        game->release(point);
+        game.seconds(1);
+        EXPECT_FALSE(game.showing("ExitConfirmationMenu"));
+        EXPECT_TRUE(game.showing(opens));
+        game->back();
+        game.seconds(1);
+        EXPECT_FALSE(game.showing(opens));
+        EXPECT_FALSE(game.showing("ExitConfirmationMenu"));
+    }
+}
+
 TEST(Music, ResumesOnEveryMenuFromWhereItStoppedAndThenStartsOver) {
     const double length = VorbisStream(testAssets().sound("KestrowMainMenu")).length() / 1000;
     TestGame game;
@@ -366,6 +406,23 @@ TEST(SaveNotice, SaysOnceForEachRunOfFailedSavesWhyAndThenThatAllIsSavedAgain) {
     game->frames(1);
     EXPECT_EQ(game.text("SaveNotice.Words"), "The save could not be written. The game will try again.");
     EXPECT_THAT(game.warnings(), testing::HasSubstr("could not save"));
+}
+
+// The screen that a change brings in is laid on top, and would hide the sign from a player who leaves at
+// once, while the flushes that fail there belong to the same run and bring no other.
+TEST(SaveNotice, StaysAboveTheScreenThatALevelLeavesFor) {
+    TestGame game(openWorld());
+    const FailingWrites full(FailingWrites::Call::Write, ENOSPC);
+    finishGoldRush(game);
+    ASSERT_TRUE(game.showing("SaveNotice.Unsaved"));
+    game->tap("LevelOverMenu.Return");
+    game.waitForCurtain();
+    const std::vector<std::string> shown = layers(game);
+    const auto at = [&](const std::string& symbol) {
+        return std::ranges::find(shown, symbol) - shown.begin();
+    };
+    ASSERT_LT(at("SaveNotice"), std::ssize(shown));
+    EXPECT_GT(at("SaveNotice"), at("StageSelect"));
 }
 
 // Leaving loses what only memory holds, so the dialog says so while flushes fail, and promises again once one

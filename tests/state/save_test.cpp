@@ -576,6 +576,29 @@ TEST_F(Save, ASecondCopyOfTheGameIsRefused) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
 }
 
+// A folder taken away under the game comes back at the next flush, held as the first was. If another copy has
+// started on it meanwhile, that copy's save is left alone.
+TEST_F(Save, AFolderTakenAwayIsHeldAgainOrLeftToTheCopyThatTookIt) {
+    open();
+    state.TotalGold = 7;
+    store->write(state.TotalGold);
+    fs::remove_all(folder.path());
+    store->flush();
+    EXPECT_FALSE(store->failing());
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_THAT([&] { SaveFile(folder.path(), console); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+
+    fs::remove_all(folder.path());
+    std::optional<SaveFile> other(std::in_place, folder.path(), console);
+    other->write({{"totalgold", "3"}}, false);
+    store->flush();
+    EXPECT_EQ(store->failing(), SaveFile::Failure::Other);
+    EXPECT_THAT(log.str(), HasSubstr("another copy"));
+    other.reset();
+    EXPECT_EQ(rowsOnDisk().at("totalgold"), "3");
+}
+
 TEST_F(Save, AResetLeavesTheDefaultsAndRemembersTheNoticesUntilTheRunEnds) {
     SaveFile(folder.path(), console)
         .write(

@@ -79,9 +79,12 @@ export DISPLAY=:$(cat "$work/display")
 launch
 refusesInABox "another copy" "$game"
 # A touch held while the window goes away never hears its button come up: it is lifted where it was, and
-# Options takes it.
+# Options, which the player did not choose, is left alone. The next click arrives whole.
 xdotool mousemove --window "$window" 240 642 mousedown 1
 xdotool windowunmap --sync "$window" mouseup 1 windowmap --sync "$window"
+sleep 4
+! grep -q "Transition" "$log" || fail "a button held while the window went away was taken"
+click 240 642
 await 1 "Transition Removed"
 # At half size in a wider window the stage lies between two margins of 180 pixels.
 xdotool windowsize --sync "$window" 600 400

@@ -30,7 +30,12 @@ public:
     // Throws if the node's centre lies off the stage, where no touch begins.
     void tap(std::string_view path);
     void back() { game.back(); }
-    void setActive(bool active) { game.setActive(active); }
+    // A window that loses focus never hears the button come up, so the touch is lifted, as the window does.
+    void setActive(bool active) {
+        if (!active)
+            game.stage().lift();
+        game.setActive(active);
+    }
     void enterCatchMe(int stage);
 
     // A path is words joined by dots. Each is the name or the symbol of a showing node at any depth under the

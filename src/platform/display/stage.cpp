@@ -54,20 +54,31 @@ void Stage::release(Point point) {
     if (pressPath.empty() && !StageArea.contains(point))
         return;
     move(point);
+    deliver(releasePath(), &Node::released);
+}
+
+// The player who held a button and turned to another window did not choose it: what sinks under the finger,
+// and what lies inside it, hears nothing, while what lies around it hears the end of the touch, so that a
+// drag ends.
+bool Stage::lift() {
+    if (pressPath.empty())
+        return false;
+    std::vector<NodePtr> path = releasePath();
+    const auto outermostButton =
+        std::find_if(path.rbegin(), path.rend(), [](const NodePtr& node) { return node->button; });
+    path.erase(path.begin(), outermostButton.base());
+    deliver(path, &Node::released);
+    return true;
+}
+
+std::vector<NodePtr> Stage::releasePath() {
     const auto pressedNodes = std::exchange(pressPath, {});
     std::vector<NodePtr> path = touchPath();
     std::erase_if(path, [&](const NodePtr& node) {
         return std::ranges::none_of(pressedNodes,
                                     [&](const auto& pressed) { return pressed.lock() == node; });
     });
-    deliver(path, &Node::released);
-}
-
-bool Stage::lift() {
-    if (pressPath.empty())
-        return false;
-    release(finger);
-    return true;
+    return path;
 }
 
 const Node* Stage::heldButton() const {

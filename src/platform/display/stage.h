@@ -15,8 +15,8 @@ public:
     void press(Point point);
     void move(Point point);
     void release(Point point);
-    // Ends a touch whose release went to another window, as a release where the finger last was, and tells
-    // whether there was one.
+    // Ends a touch whose release went to another window, as a release where the finger last was that no
+    // button hears, and tells whether there was one.
     bool lift();
 
     // Where the finger is, or last was, in stage pixels.
@@ -30,6 +30,8 @@ private:
     // The node under the finger and all around it, innermost first. Holding them lets a handler detach or
     // drop any of them.
     std::vector<NodePtr> touchPath() const;
+    // Ends the touch: what is under the finger of what it pressed.
+    std::vector<NodePtr> releasePath();
 
     NodePtr top = Node::make();
     Point finger;

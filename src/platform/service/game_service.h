@@ -23,6 +23,7 @@ public:
     virtual void showAchievements() = 0;
     // The back key belongs to the service while its screen is up. Tells whether it was.
     virtual bool closeAchievements() = 0;
+    virtual bool showingAchievements() const = 0;
 
     Signal<Result> answered;
 };

@@ -26,6 +26,7 @@ public:
     void report(std::string_view achievement, double progress) override;
     void showAchievements() override;
     bool closeAchievements() override;
+    bool showingAchievements() const override { return static_cast<bool>(screen); }
 
 private:
     void load();
