@@ -1,5 +1,7 @@
 #include "state/save_file.h"
 
+#include "platform/files.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -78,15 +80,24 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-// Makes what has been written to the file durable.
-std::error_code syncFile(const fs::path& file) {
-    const int handle = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+// The folder, made if need be, opened and locked against other copies of the game. The lock goes with the
+// handle. Where another copy holds it, `taken` and no handle.
+struct FolderLock {
+    int handle = -1;
     std::error_code error;
-    if (handle < 0 || fsync(handle) != 0)
-        error = lastError();
-    if (handle >= 0)
-        close(handle);
-    return error;
+    bool taken = false;
+};
+
+FolderLock lockFolder(const fs::path& folder) {
+    FolderLock held;
+    fs::create_directories(folder, held.error);
+    if (!held.error && (held.handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0)
+        held.error = lastError();
+    if (!held.error && flock(held.handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(std::exchange(held.handle, -1));
+        held.taken = true;
+    }
+    return held;
 }
 
 // Closing it rolls back whatever was not committed.
@@ -186,16 +197,13 @@ Finding lookAt(const fs::path& file) {
 // The lock is on the folder, so it needs no file of its own and dies with the process.
 SaveFile::SaveFile(const fs::path& folder, Console console)
     : file(fs::absolute(folder) / "KestrowSave1.db"), console(console) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error && (lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0)
-        error.assign(errno, std::generic_category());
-    if (error)
-        throw std::runtime_error("cannot open the save folder " + folder.string() + ": " + error.message());
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(lock);
+    FolderLock held = lockFolder(folder);
+    if (held.error)
+        throw std::runtime_error("cannot open the save folder " + folder.string() + ": " +
+                                 held.error.message());
+    if (held.taken)
         throw std::runtime_error("another copy of the game is using the save in " + folder.string());
-    }
+    lock = held.handle;
 }
 
 SaveFile::~SaveFile() {
@@ -283,9 +291,7 @@ void SaveFile::reportDamage(Damage found, const std::string& reason) {
 // that is moved aside is kept either way, and the folder's sync is only said.
 std::optional<fs::path> SaveFile::setAside() {
     std::error_code error;
-    fs::path copy;
-    for (int number = 1; copy.empty() || fs::exists(copy, error); ++number)
-        copy = file.string() + ".damaged-" + std::to_string(number);
+    const fs::path copy = damagedCopyName(file);
     if (notYetKept == Damage::WholeFile) {
         fs::rename(file, copy, error);
         if (!error && fsync(lock) != 0)
@@ -293,7 +299,7 @@ std::optional<fs::path> SaveFile::setAside() {
     } else {
         fs::copy_file(file, copy, error);
         if (!error)
-            error = syncFile(copy);
+            error = syncPath(copy, O_NOFOLLOW);
         if (!error && fsync(lock) != 0)
             error = lastError();
         if (error) {
@@ -373,17 +379,13 @@ void SaveFile::holdFolder() {
     if (fstat(lock, &held) == 0 && stat(folder.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
         held.st_ino == there.st_ino)
         return;
-    std::error_code ignored; // Opening the folder will fail instead.
-    fs::create_directories(folder, ignored);
-    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (opened < 0)
-        throw std::system_error(lastError(), "the save folder was taken away and cannot be made again");
-    if (flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(opened);
+    const FolderLock made = lockFolder(folder);
+    if (made.error)
+        throw std::system_error(made.error, "the save folder was taken away and cannot be made again");
+    if (made.taken)
         throw std::runtime_error("the save folder was made anew, and another copy of the game is using it");
-    }
     close(lock);
-    lock = opened;
+    lock = made.handle;
 }
 
 // Written whole beside the save and then moved over it, so that a kill leaves one file or the other.

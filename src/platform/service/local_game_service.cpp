@@ -2,6 +2,7 @@
 
 #include "platform/assets.h"
 #include "platform/display/stage.h"
+#include "platform/files.h"
 #include "platform/time/clock.h"
 
 #include <fcntl.h>
@@ -41,17 +42,6 @@ std::optional<std::pair<std::string, double>> parse(const std::string& line) {
 
 std::string errorText() {
     return std::strerror(errno);
-}
-
-// Makes the folder's names of its files durable. Tells whether it could.
-bool syncFolder(const std::filesystem::path& folder) {
-    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = handle >= 0 && fsync(handle) == 0;
-    const int error = errno;
-    if (handle >= 0)
-        close(handle);
-    errno = error;
-    return synced;
 }
 
 } // namespace
@@ -150,14 +140,11 @@ void LocalGameService::load() {
 
 void LocalGameService::keepAside(const std::string& reason) const {
     std::error_code error;
-    std::filesystem::path copy;
-    for (int number = 1;
-         copy.empty() || std::filesystem::exists(std::filesystem::symlink_status(copy, error)); ++number)
-        copy = file.string() + ".damaged-" + std::to_string(number);
+    const std::filesystem::path copy = damagedCopyName(file);
     std::filesystem::rename(file, copy, error);
     const std::string kept = error ? "; the file as found could not be kept aside (" + error.message() + ")"
                                    : "; the file as found is kept as " + copy.string();
-    const bool synced = error || syncFolder(file.parent_path());
+    const bool synced = error || !syncPath(file.parent_path(), O_DIRECTORY);
     console.warn(file.string() + ": " + reason + kept +
                  (synced ? "" : ", though its folder could not be synced"));
 }
@@ -188,8 +175,8 @@ void LocalGameService::store() const {
         std::filesystem::rename(draft, file, error);
     if (!written || error)
         console.warn("could not write " + file.string());
-    else if (!syncFolder(file.parent_path()))
-        console.warn("could not sync the folder of " + file.string() + ": " + errorText());
+    else if (const std::error_code unsynced = syncPath(file.parent_path(), O_DIRECTORY))
+        console.warn("could not sync the folder of " + file.string() + ": " + unsynced.message());
 }
 
 } // namespace kestrow

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+namespace kestrow {
+
+// What the save and the game service's own file share in keeping a file whole on a disk that may fail.
+
+// The first name beside the file for a copy of it as found: FILE.damaged-1, then -2 and on. A name that a
+// link holds, even a link to nothing, is taken.
+std::filesystem::path damagedCopyName(const std::filesystem::path& file);
+
+// Makes durable what was written to the file or folder at the path, which is opened for it with the further
+// flags (O_NOFOLLOW, O_DIRECTORY). Tells what went wrong, if anything.
+std::error_code syncPath(const std::filesystem::path& path, int openFlags);
+
+} // namespace kestrow
