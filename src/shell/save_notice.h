@@ -21,4 +21,25 @@ private:
     bool failing = false;
 };
 
+// Tells the player, over the main menu and before anything there can be touched, that the save was found
+// damaged: what of it could still be read and is kept, what starts over, and where the file as found lies.
+class DamageNotice {
+public:
+    // Comes up on `shell` at once if the save's load found damage.
+    DamageNotice(Context& context, Node& shell);
+
+    bool shown() const { return dialog->attached(); }
+    void close() { dialog->detach(); }
+    // Whatever comes up while it is shown, a banner or the offer to sign in, goes under it.
+    void keepOnTop();
+
+    // What the notice says of the damage, and of where the file as found lies.
+    static std::string whatWasKept(const SaveFile::Damage& damage);
+    static std::string whereItLies(const SaveFile::Damage& damage);
+
+private:
+    NodePtr dialog;
+    Connections hooks;
+};
+
 } // namespace kestrow

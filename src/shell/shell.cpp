@@ -39,7 +39,8 @@ Shell::Shell(Context& context, Node& root)
                                        mainmenu.shown() || optionsmenu.shown() || creditsmenu.shown()};
             }),
       signIn(context, root, mainmenu.node()["GPGIcon"]),
-      savenotice(context) {
+      savenotice(context),
+      damagenotice(context, root) {
     context.console.debug("menusshowed");
     hooks += context.clock.everyFrame.connect([this] { everyFrame(); });
     hooks += (*exitmenu)["Panel.No"].pressed.connect([&context] { context.requests.AddExitMenu = true; });
@@ -75,6 +76,7 @@ void Shell::everyFrame() {
         toggleExitMenu();
     if (savenotice.hasNews())
         showBanner(savenotice.banner);
+    damagenotice.keepOnTop();
 }
 
 void Shell::serveRequests() {
@@ -143,6 +145,10 @@ void Shell::toggleExitMenu() {
 // left: it would pause a level on its way out, ask over the next screen whether to leave the game, or quit
 // from a main menu that is going. A scene covers the screen that would take it.
 void Shell::OnKeyPress() {
+    if (damagenotice.shown()) {
+        damagenotice.close();
+        return;
+    }
     if (changing() || cutsceneclass.playing())
         return;
     forEachShown(&Screen::OnBackPress);

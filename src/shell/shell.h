@@ -73,6 +73,7 @@ private:
     Music music;
     SignIn signIn;
     SaveNotice savenotice;
+    DamageNotice damagenotice; // Last, so that it comes up above everything.
     Connections hooks;
 };
 

@@ -113,6 +113,14 @@ public:
 
     // Runs one statement and gives the first two columns of its rows.
     SaveFile::Rows run(const char* sql, std::initializer_list<std::string_view> parameters = {}) {
+        SaveFile::Rows rows;
+        runInto(rows, sql, parameters);
+        return rows;
+    }
+
+    // As run(), but the rows that came before an error stay in `rows`.
+    void runInto(SaveFile::Rows& rows, const char* sql,
+                 std::initializer_list<std::string_view> parameters = {}) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(handle.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
             throw DatabaseError(handle.get());
@@ -126,13 +134,11 @@ public:
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, number));
             return std::string(text ? text : "");
         };
-        SaveFile::Rows rows;
         int result = SQLITE_OK;
         while ((result = sqlite3_step(statement)) == SQLITE_ROW)
             rows[column(0)] = sqlite3_column_count(statement) > 1 ? column(1) : "";
         if (result != SQLITE_DONE)
             throw DatabaseError(handle.get());
-        return rows;
     }
 
     void store(const SaveFile::Rows& rows) {
@@ -150,8 +156,46 @@ struct Finding {
     std::string damage;                 // What is wrong with the file; empty when nothing is.
 };
 
+// A scan of the table stops at the first row that it cannot read, though the rows around it may read well.
+// So where the table does not read whole, it is scanned from both ends, and each key that the game looks for
+// and still lacks is looked up on its own, through the index. Gives what the table still holds, and says in
+// `damage` what stopped the scan.
+SaveFile::Rows readTable(Database& database, const std::vector<std::string>& wanted, std::string& damage) {
+    SaveFile::Rows rows;
+    const auto tolerate = [&](const DatabaseError& error) {
+        if (!isDamage(error))
+            throw error;
+        if (damage.empty())
+            damage = error.what();
+    };
+    try {
+        database.runInto(rows, "SELECT key, value FROM save");
+        return rows;
+    } catch (const DatabaseError& error) {
+        tolerate(error);
+    }
+    try {
+        database.runInto(rows, "SELECT key, value FROM save ORDER BY rowid DESC");
+    } catch (const DatabaseError& error) {
+        tolerate(error);
+    }
+    for (const std::string& key : wanted) {
+        if (rows.contains(key))
+            continue;
+        try {
+            // A damaged index could lead to another key's row, which is not this key's value.
+            SaveFile::Rows row = database.run("SELECT key, value FROM save WHERE key = ?", {key});
+            if (row.contains(key))
+                rows[key] = std::move(row[key]);
+        } catch (const DatabaseError& error) {
+            tolerate(error);
+        }
+    }
+    return rows;
+}
+
 // Throws where SQLite cannot read the file for a reason that is not damage.
-Finding lookAt(const fs::path& file) {
+Finding lookAt(const fs::path& file, const std::vector<std::string>& wanted) {
     // SQLite may take a file shorter than its header for a new database (one of a single byte does), but no
     // flush leaves one: it is what is left of a save.
     std::error_code unknown;
@@ -168,10 +212,16 @@ Finding lookAt(const fs::path& file) {
         // Only a table is read. A view or a virtual table could run any query, even one without end.
         if (!schema.contains("save") || !schema.at("save").starts_with("table CREATE TABLE "))
             return {std::nullopt, "it holds no table of keys"};
-        Finding finding{database.run("SELECT key, value FROM save"), ""};
+        Finding finding;
+        std::string unread; // What stopped a scan of the table, which says more than the check below.
+        finding.rows = readTable(database, wanted, unread);
+        finding.damage = unread;
         // A trigger, a constraint or a column of its own could refuse or swallow what the game writes.
-        if (schema != SoundSchema)
+        if (finding.damage.empty() && schema != SoundSchema)
             finding.damage = "its table is not as the game makes it";
+        // Nothing read is as good as nothing there: it is a new game.
+        if (!finding.damage.empty() && finding.rows->empty())
+            finding.rows.reset();
         try {
             // What it finds comes after a heading line.
             if (const SaveFile::Rows check = database.run("PRAGMA integrity_check(1)");
@@ -184,6 +234,8 @@ Finding lookAt(const fs::path& file) {
                 throw;
             finding.damage = error.what();
         }
+        if (!unread.empty())
+            finding.damage = unread;
         return finding;
     } catch (const DatabaseError& error) {
         if (!isDamage(error))
@@ -211,7 +263,7 @@ SaveFile::~SaveFile() {
         close(lock);
 }
 
-const SaveFile::Rows& SaveFile::read() {
+const SaveFile::Rows& SaveFile::read(const std::vector<std::string>& wanted) {
     std::string trouble;
     bool damagedBefore = false;
     for (int look = 0; look < Looks; ++look) {
@@ -231,12 +283,12 @@ const SaveFile::Rows& SaveFile::read() {
         if (!exists)
             return found = {};
         try {
-            Finding finding = lookAt(file);
+            Finding finding = lookAt(file, wanted);
             // Damage is believed only when a second look finds it too.
             if (!finding.damage.empty() && !std::exchange(damagedBefore, true))
                 continue;
             if (!finding.damage.empty()) {
-                notYetKept = unsaid = finding.rows ? Damage::SomeValues : Damage::WholeFile;
+                notYetKept = unsaid = finding.rows ? Harm::SomeValues : Harm::WholeFile;
                 renew = finding.rows.has_value();
                 damageFound = finding.damage;
             }
@@ -251,7 +303,7 @@ const SaveFile::Rows& SaveFile::read() {
 
 void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vector<std::string>& missing) {
     std::vector<std::string> lost = damaged;
-    if (unsaid == Damage::SomeValues)
+    if (unsaid == Harm::SomeValues)
         lost.insert(lost.end(), missing.begin(), missing.end());
     // Beyond a few, the names would hide the rest of the line.
     constexpr std::size_t MostNamed = 8;
@@ -261,30 +313,36 @@ void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vec
     if (lost.size() > MostNamed)
         keys += " and " + std::to_string(lost.size() - MostNamed) + " more";
     const std::string took = keys + (lost.size() == 1 ? " took its default" : " took their defaults");
-    switch (std::exchange(unsaid, Damage::None)) {
-    case Damage::WholeFile:
-        reportDamage(Damage::WholeFile, "the save is damaged (" + damageFound + "), so this is a new game");
+    const Harm harm = std::exchange(unsaid, Harm::None);
+    std::string reason;
+    switch (harm) {
+    case Harm::WholeFile:
+        reason = "the save is damaged (" + damageFound + "), so this is a new game";
+        lost.clear();
         break;
-    case Damage::SomeValues:
-        reportDamage(Damage::SomeValues, "the save is damaged (" + damageFound +
-                                             "); its values are kept in a new save" +
-                                             (lost.empty() ? "" : ", but " + took));
+    case Harm::SomeValues:
+        reason = "the save is damaged (" + damageFound + "); its values are kept in a new save" +
+                 (lost.empty() ? "" : ", but " + took);
         break;
-    case Damage::None:
-        if (!lost.empty())
-            reportDamage(Damage::SomeValues, "damaged values in the save were reset: " + took);
+    case Harm::None:
+        if (lost.empty())
+            return;
+        reason = "damaged values in the save were reset: " + took;
         break;
     }
+    std::optional<fs::path> copy = reportDamage(harm == Harm::WholeFile ? harm : Harm::SomeValues, reason);
+    said = Damage{harm == Harm::WholeFile, std::move(lost), std::move(copy)};
 }
 
-void SaveFile::reportDamage(Damage found, const std::string& reason) {
+std::optional<fs::path> SaveFile::reportDamage(Harm found, const std::string& reason) {
     notYetKept = found;
-    const auto copy = setAside();
+    auto copy = setAside();
     console.warn(reason +
                  (copy ? "; the file as found is kept as " + copy->string()
                        : "; the file as found could not be copied and stays as it is") +
                  (unsynced.empty() ? "" : ", though the folder could not be synced (" + unsynced + ")"));
     unsynced.clear();
+    return copy;
 }
 
 // A copy counts only once it is on disk, since the file that it keeps is about to be written over. A file
@@ -292,7 +350,7 @@ void SaveFile::reportDamage(Damage found, const std::string& reason) {
 std::optional<fs::path> SaveFile::setAside() {
     std::error_code error;
     const fs::path copy = damagedCopyName(file);
-    if (notYetKept == Damage::WholeFile) {
+    if (notYetKept == Harm::WholeFile) {
         fs::rename(file, copy, error);
         if (!error && fsync(lock) != 0)
             unsynced = lastError().message();
@@ -311,19 +369,19 @@ std::optional<fs::path> SaveFile::setAside() {
         copyError = error;
         return std::nullopt;
     }
-    notYetKept = Damage::None;
+    notYetKept = Harm::None;
     return copy;
 }
 
 bool SaveFile::write(const Rows& rows, bool replaceAll) {
-    if (unsaid != Damage::None)
+    if (unsaid != Harm::None)
         sayDamage({}, {});
     Rows next = replaceAll ? Rows{} : found;
     for (const auto& [key, value] : rows)
         next.insert_or_assign(key, value);
     try {
         holdFolder();
-        if (notYetKept != Damage::None && !setAside())
+        if (notYetKept != Harm::None && !setAside())
             throw std::system_error(copyError, "the damaged file cannot be copied");
         if (!unsynced.empty())
             console.warn("the save folder could not be synced after the damaged save was moved aside (" +
@@ -345,12 +403,12 @@ bool SaveFile::write(const Rows& rows, bool replaceAll) {
                 if (!isDamage(error))
                     throw;
                 // A read that failed on the way can look like damage; a second look tells.
-                if (lookAt(file).damage.empty())
+                if (lookAt(file, {}).damage.empty())
                     throw std::runtime_error("a read failed on the way, and the file is as it was");
                 renew = true;
-                reportDamage(Damage::SomeValues, "the save is damaged (" + std::string(error.what()) +
-                                                     "), so a new one is written");
-                if (notYetKept != Damage::None)
+                reportDamage(Harm::SomeValues, "the save is damaged (" + std::string(error.what()) +
+                                                   "), so a new one is written");
+                if (notYetKept != Harm::None)
                     throw std::system_error(copyError, "the damaged file cannot be copied");
                 writeAnew(next);
             }

@@ -24,6 +24,13 @@ public:
 
     using Rows = std::map<std::string, std::string, std::less<>>;
 
+    // What the damage that the read found cost, as the player is to be told.
+    struct Damage {
+        bool newGame = false;                      // Nothing in the file could be used.
+        std::vector<std::string> lost;             // The keys that took their defaults, where it was not.
+        std::optional<std::filesystem::path> copy; // The file as found, where it could be kept.
+    };
+
     // Throws if the folder cannot be made or opened, or if another copy of the game has it.
     SaveFile(const std::filesystem::path& folder, Console console);
     SaveFile(const SaveFile&) = delete;
@@ -31,8 +38,10 @@ public:
     ~SaveFile();
 
     // Throws if the file cannot be read, since playing on would overwrite it. Damage that it finds waits for
-    // sayDamage(), so that the one line can say what it cost; the next write says it otherwise.
-    const Rows& read();
+    // sayDamage(), so that the one line can say what it cost; the next write says it otherwise. Where the
+    // table does not read whole, each of the `wanted` keys is looked for on its own, so that one damaged row
+    // costs only its own value.
+    const Rows& read(const std::vector<std::string>& wanted = {});
     // The rows as last read or written.
     const Rows& lastRead() const { return found; }
 
@@ -41,6 +50,8 @@ public:
     // only damage to the file explains. The file as found is first kept beside it. Says nothing when there
     // is nothing to say.
     void sayDamage(const std::vector<std::string>& damaged, const std::vector<std::string>& missing);
+    // What sayDamage() said, if it said anything.
+    const std::optional<Damage>& damageSaid() const { return said; }
 
     // One transaction. With `replaceAll`, keys that are not among the rows are erased. A failure leaves the
     // file as it was and is told in one line. A file that turns out to be damaged is kept aside and replaced
@@ -50,9 +61,9 @@ public:
     std::optional<Failure> failing() const { return failure; }
 
 private:
-    enum class Damage { None, SomeValues, WholeFile };
+    enum class Harm { None, SomeValues, WholeFile };
 
-    void reportDamage(Damage found, const std::string& reason);
+    std::optional<std::filesystem::path> reportDamage(Harm found, const std::string& reason);
     std::optional<std::filesystem::path> setAside();
     void writeAnew(const Rows& rows);
     // Throws if the folder was made anew and cannot be held.
@@ -61,11 +72,12 @@ private:
     std::filesystem::path file;
     Console console;
     int lock = -1;
-    Damage notYetKept = Damage::None; // Nothing is written while damage waits for its copy.
-    Damage unsaid = Damage::None;     // Found by the read, and not yet said.
-    std::string damageFound;          // What the read found wrong with the file.
-    bool renew = false;               // The next write makes a new file in place of this one.
-    Rows found;                       // As last read, for the keys that the game does not know.
+    Harm notYetKept = Harm::None; // Nothing is written while damage waits for its copy.
+    Harm unsaid = Harm::None;     // Found by the read, and not yet said.
+    std::optional<Damage> said;   // What the read found, once it has been said.
+    std::string damageFound;      // What the read found wrong with the file.
+    bool renew = false;           // The next write makes a new file in place of this one.
+    Rows found;                   // As last read, for the keys that the game does not know.
     std::optional<Failure> failure;
     std::error_code copyError; // Why the last copy of a damaged file failed.
     std::string unsynced;      // Why the folder could not be synced after a damaged file was moved aside.

@@ -95,7 +95,9 @@ json encode(const Field& field, Limits limits) {
 
 SaveStore::SaveStore(GameState& state, const std::filesystem::path& folder, Console console)
     : state(state), file(folder, console) {
-    file.read();
+    std::vector<std::string> keys;
+    forEachKey(state, [&](std::string_view key, const auto&) { keys.emplace_back(key); });
+    file.read(keys);
 }
 
 // No flush leaves a key without a value, so an empty one or a JSON null is damage like any other.
@@ -118,6 +120,13 @@ void SaveStore::load() {
     file.sayDamage(damaged, missing);
     written = state;
     loaded = true;
+}
+
+std::size_t SaveStore::keyCount() {
+    std::size_t keys = 0;
+    const GameState state;
+    forEachKey(state, [&](std::string_view, const auto&) { ++keys; });
+    return keys;
 }
 
 void SaveStore::writeField(const void* field, std::size_t size) {

@@ -33,6 +33,11 @@ public:
     // Does nothing before load(). A flush that fails leaves the values in memory, and the next one tries
     // again.
     void flush();
+    // What damage that load() found cost, if it found any, so that the player is told before play goes on.
+    const std::optional<SaveFile::Damage>& damage() const { return file.damageSaid(); }
+    // How many keys the save holds, of which damage() may have lost some.
+    static std::size_t keyCount();
+
     // Why the last flush failed; nothing once one has gone through.
     std::optional<SaveFile::Failure> failing() const { return file.failing(); }
 

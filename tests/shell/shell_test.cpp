@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace kestrow {
 namespace {
 
@@ -455,6 +457,97 @@ TEST(SaveNotice, TheExitDialogPromisesNoSaveThatFailed) {
     EXPECT_THAT(askToLeave(), testing::HasSubstr("could not be saved"));
     buy();
     EXPECT_THAT(askToLeave(), testing::StartsWith("Your progress is saved."));
+}
+
+// The damage is found as the save is read, before the main menu; the notice stands over the menu until it is
+// read, and keeps the menu's controls from a touch until then.
+TEST(DamageNotice, SaysBeforePlayGoesOnWhatWasKeptAndWhereTheFileAsFoundLies) {
+    namespace fs = std::filesystem;
+    const auto keep = [](std::string& bytes, std::string_view key) { bytes[bytes.find(key) - 1] = '\x7f'; };
+    const struct {
+        const char* what;
+        std::function<void(std::string&)> harm;
+        std::string kept; // What the notice says; none where it does not come up.
+        int gold;
+    } cases[] = {
+        {"one row", [&](std::string& bytes) { keep(bytes, "totaldiamonds"); },
+         "Most of it could still be read, and is kept: 52 of its 53 entries. These start over: your "
+         "diamonds.",
+         900},
+        {"three rows",
+         [&](std::string& bytes) {
+             for (const char* key : {"totalgold", "totaldiamonds", "cpplus1purchased"})
+                 keep(bytes, key);
+         },
+         "Most of it could still be read, and is kept: 50 of its 53 entries. These start over: your gold, "
+         "your "
+         "diamonds and upgrades.",
+         0},
+        {"no database", [](std::string& bytes) { bytes = "Dear Hattie, the peaches are coming along."; },
+         "Nothing in it could be read, so this is a new game.", 0},
+        {"cut short", [](std::string& bytes) { bytes.resize(60); },
+         "Nothing in it could be read, so this is a new game.", 0},
+        {"empty", [](std::string& bytes) { bytes.clear(); }, "", 0},
+        {"sound", [](std::string&) {}, "", 900},
+    };
+    for (const auto& [what, harm, kept, gold] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder folder;
+        GameState save = seasonedState();
+        save.TotalGold = 900;
+        save.TotalDiamonds = 30;
+        writeSave(folder.path(), save);
+        const fs::path file = folder.path() / "KestrowSave1.db";
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        harm(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+        std::ostringstream log;
+        Driver game(testAssets(), folder.path(), 1, Console(log, false));
+        game.frames(600);
+        ASSERT_TRUE(game.find("MainMenu"));
+        if (kept.empty()) {
+            EXPECT_FALSE(game.find("DamageNotice"));
+            continue;
+        }
+        ASSERT_TRUE(game.find("DamageNotice"));
+        EXPECT_EQ(game.context().stage.root().children().back()->symbol, "KestrowMain");
+        EXPECT_EQ(game.node("KestrowMain").children().back()->symbol, "DamageNotice")
+            << "above the sign-in offer";
+        EXPECT_EQ(game.node("DamageNotice.Kept").text(), kept);
+        EXPECT_EQ(game.node("DamageNotice.Where").text(),
+                  "The damaged file is kept as it was found, in " + file.string() + ".damaged-1");
+        EXPECT_EQ(game.context().state.TotalGold, gold);
+
+        game.tap("MainMenu.Options");
+        game.frames(200);
+        EXPECT_TRUE(game.find("DamageNotice")) << "the menu takes no touch under it";
+        EXPECT_FALSE(game.find("OptionsMenu"));
+        game.back();
+        game.frames(1);
+        EXPECT_FALSE(game.find("DamageNotice"));
+        EXPECT_FALSE(game.quitting()) << "the back key closes the notice, and leaves the menu";
+        game.back();
+        EXPECT_TRUE(game.quitting());
+    }
+}
+
+// Tapping it away leaves the menu as it was.
+TEST(DamageNotice, GoOnLeavesTheMenuToPlayOn) {
+    const TempFolder folder;
+    std::ofstream(folder.path() / "KestrowSave1.db") << "not a save";
+    Driver game(testAssets(), folder.path(), 1, Console(std::cerr, false));
+    game.frames(600);
+    game.tap("DamageNotice.GoOn");
+    EXPECT_FALSE(game.find("DamageNotice"));
+    game.tap("GPGNotice.No");
+    game.tap("MainMenu.Options");
+    game.frames(200);
+    EXPECT_TRUE(game.find("OptionsMenu"));
 }
 
 } // namespace

@@ -235,6 +235,51 @@ TEST_F(Save, ADamagedFileSaysInOneLineWhichKeysTookTheirDefaults) {
     EXPECT_EQ(warnings(), 1);
 }
 
+// A scan of the table stops at a row that cannot be read, wherever it lies: the first row, one in the middle
+// or the last. The record's header is made to claim a value longer than the row.
+TEST_F(Save, ARowThatCannotBeReadCostsOnlyItsOwnValue) {
+    for (const char* key : {"attackcpdecreasepurchased", "totaldiamonds", "vantre1storycomplete"}) {
+        SCOPED_TRACE(key);
+        log.str("");
+        store.reset();
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            fs::remove_all(entry);
+        GameState before = seasonedState();
+        before.TotalGold = 1'000'000;
+        before.TotalDiamonds = 40;
+        before.LevelDiamondArray[2] = 3;
+        before.purchased(Upgrade::AttackCPDecrease) = true;
+        before.Vantre1StoryComplete = true;
+        kestrow::writeSave(folder.path(), before);
+        const std::size_t row = bytesOf(file).find(key);
+        ASSERT_LT(row, 2 * 4096U) << "the rows come before their index";
+        overwrite(file, row - 1, "\x7f");
+        const std::string found = bytesOf(file);
+
+        open();
+        const TempFolder scratch;
+        const TempFolder otherScratch;
+        GameState fresh;
+        SaveFile::Rows expected = SaveStore(before, scratch.path(), console).snapshot();
+        expected[key] = SaveStore(fresh, otherScratch.path(), console).snapshot().at(key);
+        EXPECT_EQ(store->snapshot(), expected);
+        EXPECT_EQ(warnings(), 1) << log.str();
+        EXPECT_THAT(log.str(), HasSubstr(std::string("but ") + key + " took its default"));
+        const auto& damage = store->damage();
+        ASSERT_TRUE(damage.has_value());
+        EXPECT_FALSE(damage->newGame);
+        EXPECT_THAT(damage->lost, testing::ElementsAre(key));
+        EXPECT_EQ(damage->copy, file.string() + ".damaged-1");
+        EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), found);
+
+        store->flush();
+        open();
+        EXPECT_EQ(state.TotalGold, 1'000'000);
+        EXPECT_FALSE(store->damage().has_value()) << "the new save reads whole";
+        EXPECT_EQ(warnings(), 1);
+    }
+}
+
 // In a whole save the index of the keys is the third and last page, so damage there leaves the values
 // readable.
 TEST_F(Save, ADamagedFileIsKeptAsFoundAndTheWholeGameIsWrittenAnew) {

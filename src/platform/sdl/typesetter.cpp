@@ -60,6 +60,20 @@ int Typesetter::widthOf(const std::string& words, const Face& face) {
     return width;
 }
 
+// A word wider than the line, such as the path of a file, may break after each of its slashes.
+std::vector<std::string> Typesetter::piecesOf(const std::string& word, const Face& face, double width) {
+    if (word.find('/') == std::string::npos || widthOf(word, face) <= width)
+        return {word};
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0; start < word.size();) {
+        const std::size_t slash = word.find('/', start);
+        const std::size_t end = slash == std::string::npos ? word.size() : slash + 1;
+        pieces.push_back(word.substr(start, end - start));
+        start = end;
+    }
+    return pieces;
+}
+
 std::vector<std::string> Typesetter::wrap(const std::string& words, const Face& face, double width) {
     std::vector<std::string> lines;
     std::istringstream paragraphs(words);
@@ -67,12 +81,16 @@ std::vector<std::string> Typesetter::wrap(const std::string& words, const Face& 
         std::istringstream stream(paragraph);
         lines.emplace_back();
         for (std::string word; std::getline(stream, word, ' ');) {
-            if (lines.back().empty())
-                lines.back() = word;
-            else if (widthOf(lines.back() + ' ' + word, face) <= width)
-                lines.back() += ' ' + word;
-            else if (!word.empty())
-                lines.push_back(word);
+            std::string gap = " ";
+            for (const std::string& piece : piecesOf(word, face, width)) {
+                if (lines.back().empty())
+                    lines.back() = piece;
+                else if (widthOf(lines.back() + gap + piece, face) <= width)
+                    lines.back() += gap + piece;
+                else if (!piece.empty())
+                    lines.push_back(piece);
+                gap.clear();
+            }
         }
     }
     return lines;

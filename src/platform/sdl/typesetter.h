@@ -45,6 +45,7 @@ private:
 
     _TTF_Font* font(const Face& face);
     int widthOf(const std::string& words, const Face& face);
+    std::vector<std::string> piecesOf(const std::string& word, const Face& face, double width);
     std::vector<std::string> wrap(const std::string& words, const Face& face, double width);
     void stamp(Bitmap& bitmap, const std::string& line, const Face& face, int left, int top, Color color);
 
