@@ -100,6 +100,25 @@ FolderLock lockFolder(const fs::path& folder) {
     return held;
 }
 
+// Why a folder cannot be made where something else holds one of the names on its way: a link to nothing, or
+// a file. Empty if nothing does.
+std::string blockerOf(const fs::path& folder) {
+    fs::path place;
+    for (const fs::path& name : fs::absolute(folder)) {
+        place /= name;
+        std::error_code error;
+        const fs::file_status own = fs::symlink_status(place, error);
+        if (error || !fs::exists(own))
+            return "";
+        if (fs::is_symlink(own) && !fs::exists(fs::status(place, error)))
+            return place.string() + " links to " + fs::read_symlink(place, error).string() +
+                   ", which is not there";
+        if (!fs::is_directory(fs::status(place, error)))
+            return place.string() + " is a file, not a folder";
+    }
+    return "";
+}
+
 // Closing it rolls back whatever was not committed.
 class Database {
 public:
@@ -250,9 +269,15 @@ Finding lookAt(const fs::path& file, const std::vector<std::string>& wanted) {
 SaveFile::SaveFile(const fs::path& folder, Console console)
     : file(fs::absolute(folder) / "KestrowSave1.db"), console(console) {
     FolderLock held = lockFolder(folder);
-    if (held.error)
-        throw std::runtime_error("cannot open the save folder " + folder.string() + ": " +
-                                 held.error.message());
+    if (held.error) {
+        const std::string blocker =
+            held.error == std::errc::file_exists || held.error == std::errc::not_a_directory
+                ? blockerOf(folder)
+                : "";
+        throw std::runtime_error(
+            "cannot open the save folder " + folder.string() + ": " +
+            (blocker.empty() ? held.error.message() : blocker + "; it is left as it is"));
+    }
     if (held.taken)
         throw std::runtime_error("another copy of the game is using the save in " + folder.string());
     lock = held.handle;

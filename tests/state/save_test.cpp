@@ -417,8 +417,24 @@ TEST_F(Save, AReadErrorUnderAFlushIsSaidAsOneAndTheNextFlushStoresEverything) {
 
 TEST_F(Save, AFolderThatCannotBeOpenedOrAFileThatCannotBeReadStopsTheGame) {
     std::ofstream(folder.path() / "notes") << "not a folder";
-    EXPECT_THAT([&] { Driver(testAssets(), folder.path() / "notes" / "kestrow", 1, console); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot open the save folder")));
+    fs::create_symlink(folder.path() / "unplugged", folder.path() / "linked");
+    const fs::path notes = folder.path() / "notes";
+    const fs::path linked = folder.path() / "linked";
+    const std::string nothing = linked.string() + " links to " + (folder.path() / "unplugged").string() +
+                                ", which is not there; it is left as it is";
+    const struct {
+        fs::path place;
+        std::string why; // Of the folder, or of the name on its way that stops it.
+    } folders[] = {{notes / "kestrow", notes.string() + " is a file, not a folder"},
+                   {notes, notes.string() + " is a file, not a folder"},
+                   {linked, nothing},
+                   {linked / "kestrow", nothing}};
+    for (const auto& [place, why] : folders)
+        EXPECT_THAT([&] { Driver(testAssets(), place, 1, console); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        HasSubstr("cannot open the save folder " + place.string() + ": " + why)));
+    EXPECT_TRUE(fs::is_symlink(linked));
+    fs::remove(linked);
     fs::create_directory(file);
     EXPECT_THAT([&] { SaveStore(state, folder.path(), console); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot read the save")));
