@@ -49,8 +49,7 @@ Shell::Shell(Context& context, Node& root)
         optionsmenu.raiseDialog();
         // The player who leaves a level whose save failed must still read so: the next screen, which came in
         // on top, does not cover the sign, whose run of failures may go on there without another.
-        if (Node& sign = savenotice.banner.node(); sign.attached())
-            sign.raiseToTop();
+        raiseSaveNotice();
         // The closing scene begins while the curtain closes, and must outlast it.
         for (int scene = 1; scene <= LastScene; ++scene)
             if (const NodePtr clip = cutsceneclass.clipOf(scene);
@@ -105,13 +104,21 @@ void Shell::forEachShown(void (Screen::*action)()) {
             (screen->*action)();
 }
 
-// A scene stays above everything until its first tap.
+// A scene stays above everything until its first tap, but for the sign that progress was not saved, which
+// lets touches through.
 void Shell::showWaitingScene() {
     const std::optional<int> scene = context.scene.playing();
     if (context.scene.CutsceneCounter != 0 || !scene)
         return;
-    if (NodePtr clip = cutsceneclass.clipOf(*scene))
+    if (NodePtr clip = cutsceneclass.clipOf(*scene)) {
         root.add(std::move(clip));
+        raiseSaveNotice();
+    }
+}
+
+void Shell::raiseSaveNotice() {
+    if (Node& sign = savenotice.banner.node(); sign.attached())
+        sign.raiseToTop();
 }
 
 void Shell::removeFinishedScenes() {

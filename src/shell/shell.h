@@ -37,6 +37,7 @@ private:
     bool changing() const;
     void forEachShown(void (Screen::*action)());
     void showWaitingScene();
+    void raiseSaveNotice();
     void removeFinishedScenes();
     void showBanner(Banner& banner);
     void toggleExitMenu();

@@ -427,6 +427,23 @@ TEST(SaveNotice, StaysAboveTheScreenThatALevelLeavesFor) {
     EXPECT_GT(at("SaveNotice"), at("StageSelect"));
 }
 
+// The closing scene comes in over the map as the map's first flush fails, and would hide the sign as the next
+// screen would.
+TEST(SaveNotice, StaysAboveTheClosingScene) {
+    GameState save = openWorld();
+    save.BattleStoryLevelDiamondArray[19] = 3;
+    TestGame game(save);
+    const FailingWrites full(FailingWrites::Call::Write, ENOSPC);
+    game->tap("StartGame");
+    game.waitFor("CutsceneCliff2");
+    game.waitFor("SaveNotice.Unsaved");
+    for (int second = 0; second < 4; ++second) {
+        const std::vector<std::string> shown = layers(game);
+        EXPECT_EQ(shown.back(), "SaveNotice") << testing::PrintToString(shown);
+        game.seconds(1);
+    }
+}
+
 // Leaving loses what only memory holds, so the dialog says so while flushes fail, and promises again once one
 // goes through.
 TEST(SaveNotice, TheExitDialogPromisesNoSaveThatFailed) {
