@@ -136,13 +136,14 @@ void Shell::showBanner(Banner& banner) {
 // A scene would cover the dialog, and a change that a touch asked for in the frame of the key takes the map
 // away from under it. The map asked for the dialog when it found nothing open, but a touch in the frame of
 // the key may have opened something since, which the key would close first: the awards page would even hide
-// the dialog. The dialog must not promise a save that the last flush could not make: leaving then loses what
-// is only in memory, unless the flush on the way out goes through.
+// the dialog. The dialog must not promise a save that was not made: what is only in memory, such as an
+// award's diamonds, is flushed as it opens, and its words follow that flush.
 void Shell::toggleExitMenu() {
     if (exitmenu->attached()) {
         exitmenu->detach();
     } else if (!cutsceneclass.playing() && !changing() && !stageselect.overlaid() &&
                !context.service->showingAchievements()) {
+        context.savedata1.flush();
         (*exitmenu)["Panel.Words"].setText(context.savedata1.failing() ? UnsavedExitWords : savedExitWords);
         root.add(exitmenu);
     }

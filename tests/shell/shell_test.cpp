@@ -444,8 +444,8 @@ TEST(SaveNotice, StaysAboveTheClosingScene) {
     }
 }
 
-// Leaving loses what only memory holds, so the dialog says so while flushes fail, and promises again once one
-// goes through.
+// Leaving loses what only memory holds, so the dialog flushes as it opens, says so while that flush fails,
+// and promises again once one goes through.
 TEST(SaveNotice, TheExitDialogPromisesNoSaveThatFailed) {
     GameState save = seasonedState();
     save.TotalGold = 5000;
@@ -469,10 +469,19 @@ TEST(SaveNotice, TheExitDialogPromisesNoSaveThatFailed) {
     {
         const FailingWrites full(FailingWrites::Call::Write, ENOSPC);
         buy();
+        ASSERT_FALSE(game.showing("StoreMenu"));
+        EXPECT_THAT(askToLeave(), testing::HasSubstr("could not be saved"));
     }
-    ASSERT_FALSE(game.showing("StoreMenu"));
-    EXPECT_THAT(askToLeave(), testing::HasSubstr("could not be saved"));
-    buy();
+    // Room again: the dialog's own flush keeps the tonic, so its promise holds.
+    EXPECT_EQ(game.stored().HealthItemsArray[0], 0);
+    EXPECT_THAT(askToLeave(), testing::StartsWith("Your progress is saved."));
+    EXPECT_GT(game.state().HealthItemsArray[0], 0);
+    EXPECT_EQ(game.stored().HealthItemsArray[0], game.state().HealthItemsArray[0]);
+    // The disk fills after the last flush went through: the flush on the way out would fail as well.
+    {
+        const FailingWrites full(FailingWrites::Call::Write, ENOSPC);
+        EXPECT_THAT(askToLeave(), testing::HasSubstr("could not be saved"));
+    }
     EXPECT_THAT(askToLeave(), testing::StartsWith("Your progress is saved."));
 }
 
