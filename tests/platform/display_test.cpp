@@ -216,5 +216,15 @@ TEST(Typesetting, WrapsAndThenShrinksToFit) {
     EXPECT_THAT(tight.lines, ElementsAre(text.words));
 }
 
+// A path has no spaces, and would shrink to nothing on a narrow line.
+TEST(Typesetting, BreaksAWordTooWideForTheLineAfterItsSlashes) {
+    sdl::Typesetter typesetter(testAssets());
+    const Text text{"Kept in /home/prospector/.local/share/kestrow/KestrowSave1.db.damaged-1", {.size = 14}};
+    const auto laid = typesetter.layOut(text, {0, 0, 200, 80});
+    EXPECT_EQ(laid.size, 14);
+    EXPECT_THAT(laid.lines, ElementsAre("Kept in /home/prospector/", ".local/share/kestrow/",
+                                        "KestrowSave1.db.damaged-1"));
+}
+
 } // namespace
 } // namespace kestrow

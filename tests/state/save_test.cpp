@@ -429,10 +429,10 @@ TEST_F(Save, AFolderThatCannotBeOpenedOrAFileThatCannotBeReadStopsTheGame) {
                    {notes, notes.string() + " is a file, not a folder"},
                    {linked, nothing},
                    {linked / "kestrow", nothing}};
-    for (const auto& [place, why] : folders)
-        EXPECT_THAT([&] { Driver(testAssets(), place, 1, console); },
-                    testing::ThrowsMessage<std::runtime_error>(
-                        HasSubstr("cannot open the save folder " + place.string() + ": " + why)));
+    for (const auto& stopped : folders)
+        EXPECT_THAT([&] { Driver(testAssets(), stopped.place, 1, console); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                        "cannot open the save folder " + stopped.place.string() + ": " + stopped.why)));
     EXPECT_TRUE(fs::is_symlink(linked));
     fs::remove(linked);
     fs::create_directory(file);

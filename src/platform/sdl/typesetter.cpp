@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace kestrow::sdl {
 namespace {
@@ -81,15 +83,17 @@ std::vector<std::string> Typesetter::wrap(const std::string& words, const Face& 
         std::istringstream stream(paragraph);
         lines.emplace_back();
         for (std::string word; std::getline(stream, word, ' ');) {
-            std::string gap = " ";
+            std::string_view gap = " ";
             for (const std::string& piece : piecesOf(word, face, width)) {
+                std::string longer = lines.back();
+                longer.append(gap).append(piece);
                 if (lines.back().empty())
                     lines.back() = piece;
-                else if (widthOf(lines.back() + gap + piece, face) <= width)
-                    lines.back() += gap + piece;
+                else if (widthOf(longer, face) <= width)
+                    lines.back() = std::move(longer);
                 else if (!piece.empty())
                     lines.push_back(piece);
-                gap.clear();
+                gap = "";
             }
         }
     }
