@@ -27,4 +27,27 @@ std::error_code syncPath(const std::filesystem::path& path, int openFlags) {
     return error;
 }
 
+std::error_code writeNewFile(const std::filesystem::path& file, std::string_view bytes) {
+    const int out = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0)
+        return {errno, std::generic_category()};
+    std::error_code error;
+    for (std::size_t done = 0; !error && done < bytes.size();) {
+        const ssize_t count = write(out, bytes.data() + done, bytes.size() - done);
+        if (count > 0)
+            done += static_cast<std::size_t>(count);
+        else if (count == 0)
+            error = std::make_error_code(std::errc::io_error);
+        else if (errno != EINTR)
+            error.assign(errno, std::generic_category());
+    }
+    if (!error && fsync(out) != 0)
+        error.assign(errno, std::generic_category());
+    if (close(out) != 0 && !error)
+        error.assign(errno, std::generic_category());
+    if (error)
+        unlink(file.c_str());
+    return error;
+}
+
 } // namespace kestrow

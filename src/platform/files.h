@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace kestrow {
@@ -14,5 +15,9 @@ std::filesystem::path damagedCopyName(const std::filesystem::path& file);
 // Makes durable what was written to the file or folder at the path, which is opened for it with the further
 // flags (O_NOFOLLOW, O_DIRECTORY). Tells what went wrong, if anything.
 std::error_code syncPath(const std::filesystem::path& path, int openFlags);
+
+// Makes a file at a name that nothing holds, never through a link, writes the bytes to it and makes them
+// durable. A file that it could not write whole it removes again. Tells what went wrong, if anything.
+std::error_code writeNewFile(const std::filesystem::path& file, std::string_view bytes);
 
 } // namespace kestrow

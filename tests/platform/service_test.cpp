@@ -1,4 +1,5 @@
 #include "platform/net/http_probe.h"
+#include "support/failing_file_calls.h"
 #include "support/failing_syncs.h"
 #include "support/test_game.h"
 
@@ -207,6 +208,117 @@ TEST(GameService, ReadsOnlyAFileOfTheGamesOwnSize) {
     }
 }
 
+int lines(const std::ostringstream& log) {
+    return static_cast<int>(std::ranges::count(log.str(), '\n'));
+}
+
+// Whichever step of the rewrite fails, the file as found keeps its name until its good lines can take it, and
+// nothing of the try is left beside it but a whole copy. The next report tries again, whether or not it
+// raises anything.
+TEST(GameService, ADamagedFileThatCannotBeWrittenAnewIsKeptAsFoundAndTriedAgain) {
+    using Call = FailingFileCalls::Call;
+    struct Case {
+        std::string what;
+        std::function<std::shared_ptr<void>()> fault;
+        bool copyKept; // The copy is made just before the rename.
+        GameService::Failure failure;
+    };
+    const std::vector<Case> cases{
+        {"a full disk at the draft",
+         [] { return std::make_shared<FailingFileCalls>(Call::Write, ".new", ENOSPC); }, false,
+         GameService::Failure::DiskFull},
+        {"a full disk at the copy",
+         [] { return std::make_shared<FailingFileCalls>(Call::Write, ".damaged-1", ENOSPC); }, false,
+         GameService::Failure::DiskFull},
+        {"a rename that fails",
+         [] { return std::make_shared<FailingFileCalls>(Call::Rename, "achievements.txt", EIO); }, true,
+         GameService::Failure::Other},
+        {"a folder that will not sync", [] { return std::make_shared<FailingFolderSyncs>(); }, false,
+         GameService::Failure::Other},
+    };
+    const std::string found = "award4 0.5\naward13 1\nbroken\n";
+    for (const auto& [what, fault, copyKept, failure] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder folder;
+        const std::filesystem::path file = folder.path() / "achievements.txt";
+        const std::filesystem::path copy = file.string() + ".damaged-1";
+        std::ofstream(file) << found;
+        Browser device;
+        std::ostringstream log;
+        const Host host{testAssets(), device, Console(log, false), folder.path()};
+        {
+            std::shared_ptr<void> failing = fault();
+            Platform platform(host);
+            EXPECT_EQ(contents(file), found);
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+            EXPECT_EQ(std::filesystem::exists(copy), copyKept);
+            EXPECT_EQ(shown(platform).at("award4"), "50%");
+            EXPECT_EQ(platform.service->failing(), failure);
+            EXPECT_EQ(lines(log), 1) << log.str();
+            EXPECT_THAT(log.str(), testing::HasSubstr("line 3 is damaged"));
+            EXPECT_THAT(log.str(), testing::HasSubstr("try again"));
+
+            platform.service->report("award19", 0.5);
+            EXPECT_EQ(contents(file), found);
+            EXPECT_EQ(lines(log), 1) << log.str();
+
+            failing.reset();
+            platform.service->report("award4", 0.25);
+            EXPECT_EQ(contents(file), "award13 1\naward19 0.5\naward4 0.5\n");
+            EXPECT_EQ(contents(copy), found);
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-2"));
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+            EXPECT_EQ(platform.service->failing(), std::nullopt);
+            EXPECT_EQ(lines(log), 2) << log.str();
+            EXPECT_THAT(log.str(), testing::HasSubstr("written again"));
+        }
+        Platform again(host);
+        EXPECT_EQ(shown(again).at("award19"), "50%");
+        EXPECT_EQ(lines(log), 2) << log.str();
+    }
+}
+
+// The player may make room and close the game before anything else is reported.
+TEST(GameService, AReportThatCouldNotBeWrittenIsTriedAgainAtTheClose) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "achievements.txt";
+    Browser device;
+    std::ostringstream log;
+    {
+        Platform platform({testAssets(), device, Console(log, false), folder.path()});
+        platform.service->report("award4", 0.5);
+        const FailingFileCalls full(FailingFileCalls::Call::Write, ".new", ENOSPC);
+        platform.service->report("award13", 1);
+        EXPECT_EQ(contents(file), "award4 0.5\n");
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+        EXPECT_EQ(platform.service->failing(), GameService::Failure::DiskFull);
+        EXPECT_THAT(log.str(), testing::HasSubstr("No space left on device"));
+    }
+    EXPECT_EQ(contents(file), "award13 1\naward4 0.5\n");
+}
+
+// A pipe, say, that could not be moved aside unread is not written over by the next report.
+TEST(GameService, WritesNothingOverWhatCouldNotBeMovedAside) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "achievements.txt";
+    mkfifo(file.c_str(), 0644);
+    Browser device;
+    std::ostringstream log;
+    std::optional<FailingFileCalls> refused(std::in_place, FailingFileCalls::Call::Rename, ".damaged-1", EIO);
+    Platform platform({testAssets(), device, Console(log, false), folder.path()});
+    platform.service->report("award4", 0.5);
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::fifo);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+
+    refused.reset();
+    platform.service->report("award4", 0.5);
+    EXPECT_EQ(std::filesystem::symlink_status(file.string() + ".damaged-1").type(),
+              std::filesystem::file_type::fifo);
+    // Read from a pipe, the contents would wait for a writer.
+    ASSERT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(contents(file), "award4 0.5\n");
+}
+
 TEST(GameService, SaysAFolderThatWillNotSync) {
     const TempFolder folder;
     Browser device;
@@ -218,6 +330,10 @@ TEST(GameService, SaysAFolderThatWillNotSync) {
     }
     EXPECT_THAT(log.str(), testing::HasSubstr("could not sync"));
     EXPECT_EQ(contents(folder.path() / "achievements.txt"), "award4 0.5\n");
+    // Written, but not yet sure to stay so.
+    EXPECT_EQ(platform.service->failing(), GameService::Failure::Other);
+    platform.service->report("award4", 0.5);
+    EXPECT_EQ(platform.service->failing(), std::nullopt);
 }
 
 TEST(GameService, WritesNothingThroughALinkAtTheNameOfItsDraft) {

@@ -2,6 +2,7 @@
 
 #include "platform/signal.h"
 
+#include <optional>
 #include <string_view>
 
 namespace kestrow {
@@ -10,6 +11,8 @@ namespace kestrow {
 class GameService {
 public:
     enum class Result { SignedIn, SignedOut, SignInFailed };
+    // Why the reports could not be kept, as far as the player can do something about it.
+    enum class Failure { Other, DiskFull, ReadOnly };
 
     virtual ~GameService() = default;
 
@@ -24,6 +27,9 @@ public:
     // The back key belongs to the service while its screen is up. Tells whether it was.
     virtual bool closeAchievements() = 0;
     virtual bool showingAchievements() const = 0;
+
+    // Why the reports last failed to be kept; nothing once they are. The next report tries again.
+    virtual std::optional<Failure> failing() const = 0;
 
     Signal<Result> answered;
 };

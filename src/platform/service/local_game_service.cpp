@@ -44,6 +44,22 @@ std::string errorText() {
     return std::strerror(errno);
 }
 
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+// What the player could do about an error that stopped a write: make room, or let the game write there.
+GameService::Failure failureOf(const std::error_code& error) {
+    switch (error.value()) {
+    case ENOSPC:
+    case EDQUOT: return GameService::Failure::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return GameService::Failure::ReadOnly;
+    default: return GameService::Failure::Other;
+    }
+}
+
 } // namespace
 
 LocalGameService::LocalGameService(const Assets& assets, Stage& stage, Clock& clock, Console console,
@@ -56,13 +72,21 @@ LocalGameService::LocalGameService(const Assets& assets, Stage& stage, Clock& cl
     });
 }
 
+// The disk may have room again by now.
+LocalGameService::~LocalGameService() {
+    if (unwritten)
+        store();
+}
+
 void LocalGameService::report(std::string_view achievement, double progress) {
     double& best = reports[std::string(achievement)];
     progress = std::min(progress, 1.0);
     if (progress > best) {
         best = progress;
-        store();
+        unwritten = true;
     }
+    if (unwritten)
+        store();
 }
 
 // The symbol has a row for each achievement, named by its id.
@@ -132,51 +156,111 @@ void LocalGameService::load() {
         }
     }
     if (!damaged.empty()) {
-        keepAside(damagedLines == 1 ? "its line " + damaged + " is damaged and was skipped"
-                                    : "its lines " + damaged + " are damaged and were skipped");
-        store();
+        unkept = std::move(bytes);
+        unwritten = true;
+        store(damagedLines == 1 ? "its line " + damaged + " is damaged and was skipped"
+                                : "its lines " + damaged + " are damaged and were skipped");
     }
 }
 
-void LocalGameService::keepAside(const std::string& reason) const {
+// Nothing that the game could read is lost by the move, and whatever it is keeps its name until it can go.
+void LocalGameService::keepAside(const std::string& reason) {
     std::error_code error;
     const std::filesystem::path copy = damagedCopyName(file);
     std::filesystem::rename(file, copy, error);
-    const std::string kept = error ? "; the file as found could not be kept aside (" + error.message() + ")"
+    unmoved = static_cast<bool>(error);
+    const std::string kept = error ? "; it could not be moved aside (" + error.message() +
+                                         "), and nothing is written over it until it is"
                                    : "; the file as found is kept as " + copy.string();
     const bool synced = error || !syncPath(file.parent_path(), O_DIRECTORY);
     console.warn(file.string() + ": " + reason + kept +
                  (synced ? "" : ", though its folder could not be synced"));
 }
 
-// Written aside and then renamed, so that a kill leaves the old file or the new one. The draft is made anew
-// and never through a link, so that nothing planted at its name is written over.
-void LocalGameService::store() const {
+void LocalGameService::store(const std::string& found) {
+    const Outcome outcome = write();
+    std::string line = file.string() + ": " + found;
+    const auto add = [&line](const std::string& part) {
+        line.append(line.ends_with(": ") ? "" : "; ").append(part);
+    };
+    if (outcome.kept)
+        add("the file as found is kept as " + outcome.kept->string());
+    const bool failingBefore = failure.has_value();
+    if (!outcome.error) {
+        unwritten = false;
+        failure.reset();
+        if (failingBefore)
+            add("the achievements are written again");
+    } else {
+        failure = failureOf(outcome.error);
+        const std::string why = outcome.failed + " (" + outcome.error.message() + ")";
+        if (found.empty())
+            add(why);
+        else if (outcome.replaced)
+            add("its good lines are written anew, but " + why);
+        else
+            add("it stays as found, since its good lines could not be written anew: " + why);
+        line.append(", and the game will try again");
+    }
+    if (!line.ends_with(": ") && !(outcome.error && failingBefore))
+        console.warn(line);
+}
+
+// Written aside and then renamed, so that a kill leaves the old file or the new one. The draft and the copy
+// are made anew and never through a link, so that nothing planted at their names is written over. What is
+// found at the name is kept beside it only once the draft is on disk, so that it keeps its name if the draft
+// cannot be written, and is kept once only when it can.
+LocalGameService::Outcome LocalGameService::write() {
     std::ostringstream text;
     text.precision(17);
     for (const auto& [achievement, progress] : reports)
         text << achievement << ' ' << progress << '\n';
     const std::string bytes = text.str();
-
+    const std::filesystem::path folder = file.parent_path();
     const std::filesystem::path draft = file.string() + ".new";
+    Outcome outcome;
+    const auto fail = [&](std::string failed, std::error_code error) {
+        if (!outcome.replaced)
+            unlink(draft.c_str());
+        outcome.failed = std::move(failed);
+        outcome.error = error;
+        return outcome;
+    };
+
     unlink(draft.c_str());
-    const int out = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    bool written = out >= 0;
-    for (std::size_t done = 0; written && done < bytes.size();) {
-        const ssize_t count = ::write(out, bytes.data() + done, bytes.size() - done);
-        written = count > 0 || (count < 0 && errno == EINTR);
-        done += count > 0 ? static_cast<std::size_t>(count) : 0;
+    if (const std::error_code error = writeNewFile(draft, bytes))
+        return fail("could not write " + draft.string(), error);
+    const std::filesystem::path copy = unmoved || unkept ? damagedCopyName(file) : std::filesystem::path();
+    if (unmoved) {
+        std::error_code error;
+        std::filesystem::rename(file, copy, error);
+        if (error && error != std::errc::no_such_file_or_directory)
+            return fail("could not move what is at its name to " + copy.string(), error);
+        unmoved = false;
+        if (!error)
+            outcome.kept = copy;
+    } else if (unkept) {
+        if (const std::error_code error = writeNewFile(copy, *unkept))
+            return fail("could not keep the file as found as " + copy.string(), error);
+        outcome.kept = copy;
     }
-    written = written && fsync(out) == 0;
-    if (out >= 0)
-        written = close(out) == 0 && written;
-    std::error_code error;
-    if (written)
-        std::filesystem::rename(draft, file, error);
-    if (!written || error)
-        console.warn("could not write " + file.string());
-    else if (const std::error_code unsynced = syncPath(file.parent_path(), O_DIRECTORY))
-        console.warn("could not sync the folder of " + file.string() + ": " + unsynced.message());
+    // A copy counts only once its folder holds it, since the rename is about to take the name from the file.
+    if (outcome.kept) {
+        if (const std::error_code error = syncPath(folder, O_DIRECTORY)) {
+            if (unkept) {
+                unlink(copy.c_str());
+                outcome.kept.reset();
+            }
+            return fail("could not sync its folder", error);
+        }
+        unkept.reset();
+    }
+    if (::rename(draft.c_str(), file.c_str()) != 0)
+        return fail("could not rename " + draft.string() + " to it", lastError());
+    outcome.replaced = true;
+    if (const std::error_code error = syncPath(folder, O_DIRECTORY))
+        return fail("could not sync its folder", error);
+    return outcome;
 }
 
 } // namespace kestrow
