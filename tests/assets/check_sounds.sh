@@ -76,19 +76,27 @@ loudest=$(printf '%s\n' $levels | sort -n | tail -n 1)
 music=$(printf '%s\n' $levels | awk '{ sum += $1 } END { printf "%.1f", sum / NR }')
 require "$1/music" "($loudest) - ($quietest) <= 1" "the tracks range from $quietest to $loudest LUFS"
 
-# ends FILE: prints how far the first and last 0.3 ms of the sound stand over a fade from and to silence,
-# the straight line from nothing to full scale; any sample that steps out of silence above it is a click.
+# ends FILE: prints how far the first and last millisecond of the sound stand over a fade from and to silence,
+# the straight line from nothing to the sound's own peak across that millisecond; any sample that steps out of
+# silence above it is a click.
 ends() {
-    sox "$1" -t dat - | awk '
+    sox "$1" -t dat - | awk -v fade="$(($(soxi -r "$1") / 1000))" '
+        function abs(x) { return x < 0 ? -x : x }
         /^;/ { next }
-        { ++n; for (c = 2; c <= NF; ++c) sample[n, c] = $c < 0 ? -$c : $c; channels = NF }
+        {
+            ++n
+            channels = NF
+            for (c = 2; c <= NF; ++c) {
+                sample[n, c] = abs($c)
+                if (sample[n, c] > peak) peak = sample[n, c]
+            }
+        }
         END {
-            fade = 13 # samples in 0.3 ms
             for (c = 2; c <= channels; ++c)
                 for (i = 0; i < fade && i < n; ++i) {
-                    over = sample[i + 1, c] - i / fade
+                    over = sample[i + 1, c] - peak * i / fade
                     if (over > worst) worst = over
-                    over = sample[n - i, c] - i / fade
+                    over = sample[n - i, c] - peak * i / fade
                     if (over > worst) worst = over
                 }
             print worst * 32768

@@ -1,4 +1,5 @@
-#include "platform/audio/mixer.h"
+#include "platform/audio/audio.h"
+#include "support/listening.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,33 @@ TEST(Mixer, StartsAndStopsATrackMidTuneWithoutAClick) {
         EXPECT_LT(loudest(*sounding), 0.003F) << position;          // the last sound before silence
         EXPECT_LT(heard.rend() - sounding, 1024 + SampleRate / 100) // and silence within 10 ms
             << position;
+    }
+}
+
+// A track ends mid-wave, and the game hears of it only at its next frame. With nothing to follow it, what
+// runs on past the end fades out, as a stopped track does.
+TEST(Audio, ATrackThatPlaysOutItsLastLoopFadesOutAtItsEnd) {
+    const auto loudest = [](const StereoSample& s) { return std::max(std::abs(s.left), std::abs(s.right)); };
+    for (const char* symbol :
+         {"KestrowMainMenu", "KestrowMap", "KestrowGame", "KestrowPictorialGame", "KestrowProspectorGame",
+          "KestrowBattleGame", "KestrowPursuitGame", "KestrowTheme1"}) {
+        const double length = VorbisStream(testAssets().sound(symbol)).length();
+        Mixer mixer;
+        Clock clock;
+        Audio audio(testAssets(), clock, &mixer);
+        const auto playback = audio.startTrack(symbol, length - 100, 1, 1);
+        int completions = 0;
+        const Connection counted = playback->completed.connect([&] { ++completions; });
+        const auto heard = hearFrames(mixer, 0.4, [&] { audio.reportCompletions(); });
+        const auto sounding = std::ranges::find_if(heard.rbegin(), heard.rend(),
+                                                   [&](const StereoSample& s) { return loudest(s) > 0; });
+
+        EXPECT_EQ(completions, 1) << symbol;
+        EXPECT_EQ(playback->position(), length) << symbol;
+        EXPECT_LT(loudest(*sounding), 0.003F) << symbol; // the last sound before silence, under -50 dBFS
+        const double silentAfter = 1000.0 * static_cast<double>(heard.rend() - sounding) / SampleRate;
+        EXPECT_GE(silentAfter, 100) << symbol;
+        EXPECT_LT(silentAfter, 100 + 2 * 1000.0 / FramesPerSecond + 10) << symbol;
     }
 }
 

@@ -17,7 +17,15 @@ class BareContext {
     std::ostringstream log;
 
 public:
-    Context context{Host{testAssets(), device, Console(log, false), folder.path()}};
+    // Sound goes to these speakers, if any, as the window's does.
+    explicit BareContext(AudioOutput* speakers = nullptr)
+        : context(Host{.assets = testAssets(),
+                       .device = device,
+                       .console = Console(log, false),
+                       .saveFolder = folder.path(),
+                       .speakers = speakers}) {}
+
+    Context context;
 };
 
 } // namespace kestrow

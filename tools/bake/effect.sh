@@ -67,8 +67,12 @@ process "$scratch/mix.sox" "$scratch/padded.sox" norm -18 pad 0 1.5 # room for r
 process "$scratch/padded.sox" "$scratch/finished.sox" $(setting finish) highpass 30
 [ "$(level Pk "$scratch/finished.sox")" != -inf ] || fail "is silent"
 
-# Silence goes from both ends, so that the effect starts at once and frees its voice early.
-process "$scratch/finished.sox" "$scratch/trimmed.sox" norm -1 silence 1 1s -50d reverse silence 1 1s -52d reverse
+# Silence goes from both ends, so that the effect starts at once and frees its voice early. Then the ends fade
+# from and to silence, before anything is measured, so that the level is set with the fades in it, as a short hit
+# has much of its sound in its first milliseconds. The fade in takes 2 ms, so that the first millisecond stays
+# under a straight fade to the peak, as the sound check holds it; the limiter and the gain below only scale it.
+process "$scratch/finished.sox" "$scratch/trimmed.sox" norm -1 silence 1 1s -50d reverse silence 1 1s -52d \
+    fade h 0.015 reverse fade h 0.002
 # Where the peak stands in the way, a limiter takes up to 6 dB off the sharpest moments, in up to two goes. It
 # looks 1 ms ahead, which sox's compand does without shifting the sound, so nothing is cut from its start.
 for go in 1 2 3; do
@@ -82,6 +86,5 @@ for go in 1 2 3; do
     mv "$scratch/limited.sox" "$scratch/trimmed.sox"
 done
 gain=$(calc "$toloudness < $topeak ? $toloudness : $topeak")
-# The ends fade from and to silence last, so that nothing before them can leave a click.
-process "$scratch/trimmed.sox" -b 16 "$scratch/effect.wav" gain "$gain" reverse fade h 0.015 reverse fade h 0.0003
+process "$scratch/trimmed.sox" -b 16 "$scratch/effect.wav" gain "$gain"
 mv "$scratch/effect.wav" "$out"

@@ -29,6 +29,7 @@ private:
 
     std::unique_ptr<Voice> voice;
     double stoppedAt = 0;
+    bool completing = false; // It has played its loops, and is yet to say so.
 };
 
 // Plays the library's sounds by their symbols.
@@ -39,6 +40,8 @@ public:
 
     // An effect, once and at full volume.
     void play(std::string_view symbol);
+    // A track started from its beginning while its completion is being told plays on from its end, as into a
+    // loop of its own.
     std::shared_ptr<Playback> startTrack(std::string_view symbol, double position, int loops, double volume);
 
     void reportCompletions();
@@ -46,10 +49,24 @@ public:
     Signal<std::string_view> started;
 
 private:
+    struct Started {
+        std::weak_ptr<Playback> playback;
+        std::filesystem::path file;
+    };
+    // A voice that has played its loops, held while the completions are told. One left over then stops.
+    struct Ended {
+        std::filesystem::path file;
+        std::unique_ptr<Voice> voice;
+    };
+
+    std::unique_ptr<Voice> voiceFor(const std::filesystem::path& file, double position, int loops,
+                                    double volume);
+
     const Assets& assets;
     std::unique_ptr<AudioOutput> silence;
     AudioOutput& output;
-    std::vector<std::weak_ptr<Playback>> playbacks;
+    std::vector<Started> playbacks;
+    std::vector<Ended> ended;
 };
 
 } // namespace kestrow

@@ -11,10 +11,12 @@ public:
     virtual ~Voice() = default;
 
     virtual void setVolume(double volume) = 0;
-    // Milliseconds from the start of the track.
+    // Milliseconds from the start of the track; the end, once it has finished.
     virtual double position() const = 0;
     // All its loops have been played.
     virtual bool finished() const = 0;
+    // Adds passes to those it has left. A finished voice takes them up from its end, as it takes up a loop.
+    virtual void playOn(int loops) = 0;
 };
 
 // Where sound goes: to the speakers, or nowhere.

@@ -39,16 +39,22 @@ std::vector<StereoSample> readWave(const std::filesystem::path& file) {
 class Mixer::Sounding {
 public:
     Sounding(const std::filesystem::path& file, double position, int loops, float volume)
-        : stream(file), loopsLeft(loops), volume(volume), heard(volume) {
+        : stream(file), length(stream.length()), loopsLeft(loops), volume(volume), heard(volume) {
         stream.seek(position);
     }
 
     void addTo(std::span<StereoSample> out, std::span<StereoSample> buffer) {
+        // Past its last loop it reads on from the beginning all the same, so that more loops join at once.
         std::size_t filled = 0;
-        while (loopsLeft > 0 && filled < buffer.size()) {
-            filled += stream.read(buffer.subspan(filled));
-            if (filled < buffer.size() && --loopsLeft > 0)
-                stream.seek(0);
+        bool rewound = false;
+        while (filled < buffer.size()) {
+            const std::size_t read = stream.read(buffer.subspan(filled));
+            filled += read;
+            if (filled == buffer.size() || (rewound && read == 0))
+                break; // full, or a track with nothing in it
+            loopsLeft = std::max(loopsLeft - 1, 0);
+            stream.seek(0);
+            rewound = true;
         }
         // The volume glides to its new value, or a fade would crackle.
         const float glide = (volume - heard) / static_cast<float>(out.size());
@@ -61,9 +67,12 @@ public:
         }
         heard = volume;
     }
-    bool over() const { return loopsLeft <= 0 || (stopped && presence == 0); }
+    bool over() const { return stopped && presence == 0; }
+    bool finished() const { return loopsLeft <= 0; }
+    double position() const { return finished() ? length : stream.position(); }
 
     VorbisStream stream;
+    const double length;
     int loopsLeft;
     float volume;
     bool stopped = false;
@@ -93,11 +102,15 @@ public:
     }
     double position() const override {
         const std::scoped_lock lock(mixer.mutex);
-        return sounding->stream.position();
+        return sounding->position();
     }
     bool finished() const override {
         const std::scoped_lock lock(mixer.mutex);
-        return sounding->loopsLeft <= 0;
+        return sounding->finished();
+    }
+    void playOn(int loops) override {
+        const std::scoped_lock lock(mixer.mutex);
+        sounding->loopsLeft += loops;
     }
 
 private:
@@ -130,7 +143,7 @@ void Mixer::mix(std::span<StereoSample> out) {
     scratch.resize(out.size());
     for (const auto& track : tracks)
         track->addTo(out, scratch);
-    std::erase_if(tracks, [](const auto& track) { return track->stopped && track->over(); });
+    std::erase_if(tracks, [](const auto& track) { return track->over(); });
     for (Effect& effect : effects) {
         for (std::size_t i = 0; i < out.size() && effect.played < effect.samples->size(); ++i) {
             const StereoSample sample = (*effect.samples)[effect.played++];

@@ -11,7 +11,9 @@ namespace kestrow {
 
 // Mixes any number of tracks and effects. The sound device calls mix() from a thread of its own, the only
 // other thread in the game. A track that starts or stops mid-tune, as the music does when the game loses and
-// regains focus, fades in or out over a few milliseconds, so that it does not click.
+// regains focus, fades in or out over a few milliseconds, so that it does not click. A track that has played
+// all its loops runs on into its beginning as a loop would, for the game hears of its end only a frame later:
+// played on, it has joined its end as a loop does, and let go, it fades out there.
 class Mixer : public AudioOutput {
 public:
     Mixer();

@@ -19,6 +19,7 @@ public:
     void setVolume(double) override {}
     double position() const override { return finished() ? length : std::fmod(played(), length); }
     bool finished() const override { return played() >= length * loops; }
+    void playOn(int more) override { loops += more; }
 
 private:
     double played() const { return static_cast<double>(clock.milliseconds()) - origin; }
