@@ -1,4 +1,5 @@
 #include "drive/commands.h"
+#include "support/campaign.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,48 @@ TEST(Commands, DescribeTheGameAndPlayIt) {
          {"frames 200", "tap MapWelcomeScreen.Continue", "tap StageSelect.MainMenu", "frames 200"})
         ask(game, line);
     EXPECT_EQ(ask(game, "back"), json({{"quit", true}}));
+}
+
+// As a marker would: none can be touched under the exit dialog or a scene, which the level would come in
+// beneath, nor once a touch has asked for another screen, which would take the place of the level.
+TEST(Commands, CatchMeEntersOnlyWhereAMarkerCouldBeTouched) {
+    const auto askToLeave = [](TestGame& game) {
+        game->back();
+        game->frames(1);
+    };
+    const std::pair<const char*, std::function<void(TestGame&)>> covers[] = {
+        {"the exit dialog", askToLeave},
+        {"a scene",
+         [](TestGame& game) {
+             selectLevel(game, "BattleStage1");
+             game->tap("SSInfo.Enter");
+         }},
+        {"the main menu asked for",
+         [](TestGame& game) { game->press(game->node("StageSelect.MainMenu").stageBounds().centre()); }},
+    };
+    for (const auto& [cover, open] : covers) {
+        SCOPED_TRACE(cover);
+        TestGame game(seasonedState());
+        game.openMap();
+        open(game);
+        const json before = ask(game, "tree");
+        EXPECT_TRUE(ask(game, "catch-me 1").contains("error"));
+        EXPECT_EQ(ask(game, "tree"), before);
+    }
+
+    // Once the dialog is answered, the stage is entered, and the next back key asks again.
+    TestGame game(seasonedState());
+    game.openMap();
+    askToLeave(game);
+    game->tap("ExitConfirmationMenu.No");
+    EXPECT_EQ(ask(game, "catch-me 1"), json::object());
+    game.waitForCurtain();
+    EXPECT_FALSE(game.showing("ExitConfirmationMenu"));
+    game->back();
+    game->tap("PauseScreen.ExitStage");
+    game.waitForCurtain();
+    askToLeave(game);
+    EXPECT_TRUE(game.showing("ExitConfirmationMenu"));
 }
 
 } // namespace

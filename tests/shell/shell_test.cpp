@@ -454,7 +454,7 @@ TEST(SaveNotice, TheExitDialogPromisesNoSaveThatFailed) {
     const auto askToLeave = [&] {
         game->back();
         game->frames(1);
-        const std::string words = game.text("ExitConfirmationMenu.Words");
+        std::string words = game.text("ExitConfirmationMenu.Words");
         game->tap("ExitConfirmationMenu.No");
         return words;
     };

@@ -1,12 +1,8 @@
 #pragma once
 
-// Makes syncs of folders fail with EIO while a FailingFolderSyncs lives, as on a failing disk. It stands in
-// for the system's fsync() in the whole test program, so only one file of each program may include it.
-
-#include <dlfcn.h>
-#include <sys/stat.h>
-
-#include <cerrno>
+// Makes syncs of folders fail with EIO while a FailingFolderSyncs lives, as on a failing disk. A program that
+// uses it gets a stand-in for the system's fsync(), for the game's own calls and SQLite's alike: the stand-in
+// is defined beside the flag, so that the linker takes both from the support library together.
 
 namespace kestrow {
 
@@ -17,18 +13,7 @@ public:
     FailingFolderSyncs& operator=(const FailingFolderSyncs&) = delete;
     ~FailingFolderSyncs() { on = false; }
 
-    static inline bool on = false;
+    static bool on;
 };
 
 } // namespace kestrow
-
-extern "C" int fsync(int file) {
-    using Sync = int (*)(int);
-    static const auto real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
-    struct stat status {};
-    if (kestrow::FailingFolderSyncs::on && fstat(file, &status) == 0 && S_ISDIR(status.st_mode)) {
-        errno = EIO;
-        return -1;
-    }
-    return real(file);
-}

@@ -35,12 +35,16 @@ std::optional<Options> parse(const std::vector<std::string>& words) {
 
 volatile std::sig_atomic_t askedToEnd = 0;
 
-// Without SA_RESTART a signal ends the wait for the next line, and the game closes in order.
+// Without SA_RESTART a signal ends the wait for the next line, and the game closes in order, which writes the
+// save. A terminal that closes ends it so too, as it does the window's game. An answer that nobody reads any
+// more fails rather than killing the game, which then closes in order.
 void endOnSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { askedToEnd = 1; };
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(number, &action, nullptr);
+    action.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &action, nullptr);
 }
 
 } // namespace
@@ -58,7 +62,8 @@ int main(int argc, char** argv) {
         const Assets assets(Assets::locate());
         Driver driver(assets, options->saveFolder, options->seed, console);
         driver.stopWhen(askedToEnd);
-        for (std::string line; !driver.quitting() && !askedToEnd && std::getline(std::cin, line);)
+        for (std::string line;
+             !driver.quitting() && !askedToEnd && std::cout && std::getline(std::cin, line);)
             std::cout << runCommand(driver, line) << std::endl;
         return 0;
     } catch (const std::exception& error) {
