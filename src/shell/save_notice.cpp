@@ -66,16 +66,28 @@ SaveNotice::SaveNotice(Context& context)
     : banner(context, context.assets.make("SaveNotice", "savenotice"), Banner::Place::Middle),
       context(context) {}
 
+// The achievements kept beside the save are progress too, and fail for the same reasons.
+std::optional<SaveFile::Failure> SaveNotice::failing() const {
+    if (const auto save = context.savedata1.failing())
+        return save;
+    switch (context.service->failing().value_or(GameService::Failure::Other)) {
+    case GameService::Failure::DiskFull: return SaveFile::Failure::DiskFull;
+    case GameService::Failure::ReadOnly: return SaveFile::Failure::ReadOnly;
+    case GameService::Failure::Other: break;
+    }
+    return context.service->failing() ? std::optional(SaveFile::Failure::Other) : std::nullopt;
+}
+
 bool SaveNotice::hasNews() {
-    const std::optional<SaveFile::Failure> failure = context.savedata1.failing();
-    if (failure.has_value() == failing)
+    const std::optional<SaveFile::Failure> failure = failing();
+    if (failure.has_value() == unsaved)
         return false;
-    failing = failure.has_value();
+    unsaved = failure.has_value();
     Node& sign = banner.node();
-    sign["Unsaved"].visible = failing;
-    sign["Saved"].visible = !failing;
-    sign["Title"].setText(failing ? "Progress Not Saved" : "Progress Saved");
-    sign["Words"].setText(failing ? reason(*failure) : "Everything is safe on the disk again.");
+    sign["Unsaved"].visible = unsaved;
+    sign["Saved"].visible = !unsaved;
+    sign["Title"].setText(unsaved ? "Progress Not Saved" : "Progress Saved");
+    sign["Words"].setText(unsaved ? reason(*failure) : "Everything is safe on the disk again.");
     return true;
 }
 

@@ -5,8 +5,9 @@
 namespace kestrow {
 
 // Tells the player on the stage that progress could not be saved, and why where a few words can say it: once
-// for each run of flushes that fail, and once more when a flush goes through again. It hangs lower than the
-// corner banners, so that it is seen beside them, and play goes on under it. Every flush tries again.
+// for each run of flushes that fail, and once more when a flush goes through again. The achievements that the
+// game service keeps beside the save count as progress too. It hangs lower than the corner banners, so that
+// it is seen beside them, and play goes on under it. Every flush tries again.
 class SaveNotice {
 public:
     explicit SaveNotice(Context& context);
@@ -17,8 +18,10 @@ public:
     Banner banner;
 
 private:
+    std::optional<SaveFile::Failure> failing() const;
+
     Context& context;
-    bool failing = false;
+    bool unsaved = false;
 };
 
 // Tells the player, over the main menu and before anything there can be touched, that the save was found

@@ -1,5 +1,6 @@
 #include "platform/audio/vorbis_stream.h"
 #include "support/campaign.h"
+#include "support/failing_file_calls.h"
 #include "support/failing_writes.h"
 #include "support/play_scene.h"
 
@@ -425,6 +426,26 @@ TEST(SaveNotice, StaysAboveTheScreenThatALevelLeavesFor) {
     };
     ASSERT_LT(at("SaveNotice"), std::ssize(shown));
     EXPECT_GT(at("SaveNotice"), at("StageSelect"));
+}
+
+// The achievements kept beside the save are progress too, and are written as the map reports them on entry.
+TEST(SaveNotice, SaysSoWhenTheAchievementsCannotBeWrittenEither) {
+    GameState save = seasonedState();
+    save.AwardCounterArray[static_cast<std::size_t>(Award::MenuItemsClicked)] = 3;
+    TestGame game(save);
+    {
+        const FailingFileCalls full(FailingFileCalls::Call::Write, "achievements.txt.new", ENOSPC);
+        game.openMap();
+        game->frames(1);
+        ASSERT_TRUE(game.showing("SaveNotice.Unsaved"));
+        EXPECT_EQ(game.text("SaveNotice.Words"), "The disk is full. The game will try again.");
+        EXPECT_FALSE(game->context().savedata1.failing()) << "the save itself went through";
+    }
+    game.seconds(12);
+    go(game, "StageSelect.MainMenu");
+    go(game, "StartGame");
+    ASSERT_TRUE(game.showing("SaveNotice.Saved"));
+    EXPECT_EQ(game.text("SaveNotice.Title"), "Progress Saved");
 }
 
 // The closing scene comes in over the map as the map's first flush fails, and would hide the sign as the next

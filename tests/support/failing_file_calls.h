@@ -1,9 +1,9 @@
 #pragma once
 
 // Makes the system's write() to a file, or rename() of a file to a name, fail with an error while a
-// FailingFileCalls lives, as a full or failing disk would; the file is told by the end of its name. The calls
-// themselves are stood in for by failing_file_calls.cpp beside the tests that use this, for their whole
-// program.
+// FailingFileCalls lives, as a full or failing disk would; the file is told by the end of its name. A program
+// that uses it gets stand-ins for both calls, for the whole program: they are defined beside the flag, so
+// that the linker takes them from the support library together.
 
 #include <cerrno>
 #include <string>
@@ -34,7 +34,7 @@ public:
         return true;
     }
 
-    static inline bool on = false;
+    static bool on;
 
 private:
     static inline Call failing = Call::Write;

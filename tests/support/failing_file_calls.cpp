@@ -19,6 +19,8 @@ std::string pathOf(int file) {
 
 } // namespace
 
+bool kestrow::FailingFileCalls::on = false;
+
 // The system's headers name the parameters with names reserved to themselves.
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" ssize_t write(int file, const void* data, std::size_t size) {
