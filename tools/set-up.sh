@@ -4,6 +4,9 @@ build_packages="g++ cmake ninja-build pkgconf
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev libvorbis-dev libbox2d-dev libsqlite3-dev
     nlohmann-json3-dev libcurl4-openssl-dev fonts-roboto-slab
     librsvg2-bin abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base"
+# The box that tells why the game cannot start is drawn in the X server's fonts, and a server has of its own
+# only a cursor and one narrow font; xfonts-base is only recommended by the servers' packages.
+run_packages="xfonts-base"
 test_packages="libgtest-dev libgmock-dev xvfb xdotool x11-utils clang-format"
 
 # install_missing PACKAGE...: installs those that are not installed, as root or through sudo. A user who cannot

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Installs the game and runs it in a real window on a virtual display:  real_window.sh BUILD_FOLDER
+# Installs the game and runs it in a real window on a virtual display:  real_window.sh BUILD_FOLDER SOURCE_FOLDER
+# The display has only the X fonts that the set-up installs, as on a new machine.
 set -eu
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
@@ -7,6 +8,7 @@ export XDG_DATA_HOME=$work SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
 log=$work/log
 save=$work/kestrow/KestrowSave1.db
+. "$2/tools/set-up.sh"
 
 fail() {
     echo "FAILED: $*"
@@ -32,6 +34,7 @@ refusesInABox() {
     for _ in $(seq 600); do
         box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Kestrow cannot go on".*/\1/p')
         [ -z "$box" ] || break
+        kill -0 "$refused" 2>/dev/null || break
         sleep 0.1
     done
     [ -n "$box" ] || fail "$* showed no box"
@@ -72,8 +75,21 @@ cp -rl "$work/installed" "$work/broken"
 rm "$work/broken/share/kestrow/assets/art/shell/title.png"
 refuses "title.png" "$work/broken/bin/kestrow"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-for _ in $(seq 600); do [ -s "$work/display" ] || sleep 0.1; done
+# display FILE [Xvfb option...]: starts a virtual display, whose number goes to FILE.
+display() {
+    local file=$1
+    shift
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$file" 2>/dev/null &
+    for _ in $(seq 600); do [ -s "$file" ] || sleep 0.1; done
+}
+
+fonts=""
+for package in $build_packages $run_packages $test_packages; do
+    for folder in $(dpkg -L "$package" 2>/dev/null | grep '^/usr/share/fonts/X11/'); do
+        [ ! -e "$folder/fonts.dir" ] || fonts="$fonts$folder,"
+    done
+done
+display "$work/display" -fp "${fonts}built-ins"
 export DISPLAY=:$(cat "$work/display")
 
 launch
