@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -64,14 +65,21 @@ struct LastWords {
     }
 };
 
+// Xlib hands back handlers of its own, which end the process; where it gave none, the game ends as they do.
 int onXError(Display* display, XErrorEvent* error) {
-    LastWords::only().keepProgress();
-    return LastWords::only().error(display, error);
+    const LastWords& words = LastWords::only();
+    words.keepProgress();
+    if (!words.error)
+        std::exit(EXIT_FAILURE);
+    return words.error(display, error);
 }
 
 int onXIOError(Display* display) {
-    LastWords::only().keepProgress();
-    return LastWords::only().ioError(display);
+    const LastWords& words = LastWords::only();
+    words.keepProgress();
+    if (!words.ioError)
+        std::exit(EXIT_FAILURE);
+    return words.ioError(display);
 }
 
 class KeptBeforeXEnds {
