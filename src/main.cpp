@@ -60,8 +60,11 @@ int main(int argc, char** argv) {
         play(debugging);
         return 0;
     } catch (const std::exception& error) {
-        console.warn(error.what());
-        sdl::showError(error.what());
+        // The line follows the box, so that it can tell of a box that the desktop could not show.
+        std::string line = error.what();
+        if (const std::optional<std::string> noBox = sdl::showError(line))
+            line += " (and no box could show this on the desktop: " + *noBox + ")";
+        console.warn(line);
         return 1;
     }
 }

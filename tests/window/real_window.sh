@@ -41,7 +41,7 @@ refusesInABox() {
     xdotool windowfocus --sync "$box" key Return
     if wait "$refused"; then fail "$* was not refused"; fi
     said=$(cat "$work/refused")
-    [[ $said == *"$text"* && $said != *$'\n'* ]] || fail "$* said: $said"
+    [[ $said == *"$text"* && $said != *$'\n'* && $said != *"no box"* ]] || fail "$* said: $said"
 }
 
 # await COUNT LINE: until the debug console has written the line that many times.
@@ -82,6 +82,11 @@ display() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$file" 2>/dev/null &
     for _ in $(seq 600); do [ -s "$file" ] || sleep 0.1; done
 }
+
+# Where a display has no fonts for the box, and no zenity draws one in its own, the line says so.
+display "$work/bare" -fp built-ins
+refuses "no box could show this on the desktop" env -u HOME DISPLAY=":$(cat "$work/bare")" PATH="$work/nowhere" \
+    XDG_DATA_HOME=here "$game"
 
 fonts=""
 for package in $build_packages $run_packages $test_packages; do

@@ -265,15 +265,21 @@ void Window::launchBrowser(const std::string& address) {
 }
 
 // The line is written to follow "kestrow: " on stderr; alone in a box it reads as a sentence.
-void showError(const std::string& line) {
+std::optional<std::string> showError(const std::string& line) {
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
-        return;
+        return std::nullopt;
     std::string sentence = line;
     if (!sentence.empty() && sentence.front() >= 'a' && sentence.front() <= 'z')
         sentence.front() = static_cast<char>(sentence.front() - 'a' + 'A');
     if (!sentence.empty() && sentence.back() != '.')
         sentence += '.';
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrow cannot go on", sentence.c_str(), nullptr);
+    SDL_ClearError();
+    const int shown =
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrow cannot go on", sentence.c_str(), nullptr);
+    if (shown == 0)
+        return std::nullopt;
+    const std::string reason = SDL_GetError();
+    return reason.empty() ? "SDL gives no reason" : reason;
 }
 
 } // namespace kestrow::sdl
