@@ -71,6 +71,9 @@ cd /
 "$game" --help | grep -q -- --debug || fail "no help"
 refuses "unknown option" "$game" --nonsense
 refuses "no display" "$game"
+refuses "neither XDG_DATA_HOME nor HOME is set" env -u HOME -u XDG_DATA_HOME "$game"
+# A relative XDG_DATA_HOME is passed over.
+refuses "XDG_DATA_HOME is not an absolute path (here), and HOME is not set" env -u HOME XDG_DATA_HOME=here "$game"
 cp -rl "$work/installed" "$work/broken"
 rm "$work/broken/share/kestrow/assets/art/shell/title.png"
 refuses "title.png" "$work/broken/bin/kestrow"
