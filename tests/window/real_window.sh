@@ -38,6 +38,9 @@ refusesInABox() {
         sleep 0.1
     done
     [ -n "$box" ] || fail "$* showed no box"
+    local width
+    width=$(xwininfo -id "$box" | sed -n 's/^ *Width: //p')
+    ((width <= 480)) || fail "$* showed a box $width pixels wide"
     xdotool windowfocus --sync "$box" key Return
     if wait "$refused"; then fail "$* was not refused"; fi
     said=$(cat "$work/refused")
@@ -124,6 +127,12 @@ rm "$save"
 mkdir "$save"
 refusesInABox "cannot read the save" "$game"
 rmdir "$save"
+# The box breaks its lines, here two paths that would make it wider than the screen.
+long=$(printf 'a-name-of-some-length/%.0s' 1 2 3)
+mkdir -p "$work/$long"
+ln -s "/media/$long/KestrowSave1.db" "$save"
+refusesInABox "which is not there" env XDG_DATA_HOME="$work/$long../../.." "$game"
+rm "$save"
 SDL_AUDIODRIVER=none launch
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM is not an orderly exit"

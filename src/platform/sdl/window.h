@@ -49,4 +49,7 @@ private:
 // no box where the desktop could not show one.
 std::optional<std::string> showError(const std::string& line);
 
+// The line, written to follow "kestrow: " on stderr, as a sentence for the box, in lines short enough for it.
+std::string boxSentence(const std::string& line);
+
 } // namespace kestrow::sdl
