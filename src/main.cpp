@@ -18,22 +18,32 @@ Escape is the back key. The save is in $XDG_DATA_HOME/kestrow (~/.local/share/ke
   --help   show this text
 )";
 
+// A relative XDG_DATA_HOME is not to be used, and is passed over as an empty one is.
 std::filesystem::path saveFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/')
         return std::filesystem::path(data) / "kestrow";
-    if (const char* home = std::getenv("HOME"); home && *home)
+    const char* home = std::getenv("HOME");
+    if (home && *home)
         return std::filesystem::path(home) / ".local/share/kestrow";
-    throw std::runtime_error("nowhere to save: neither XDG_DATA_HOME nor HOME is set");
+    if ((!data || !*data) && !home)
+        throw std::runtime_error("nowhere to save: neither XDG_DATA_HOME nor HOME is set");
+    throw std::runtime_error(std::string("nowhere to save: ") +
+                             (data && *data
+                                  ? "XDG_DATA_HOME is not an absolute path (" + std::string(data) + ")"
+                                  : std::string("XDG_DATA_HOME is not set")) +
+                             (home ? ", and HOME is empty" : ", and HOME is not set"));
 }
 
 void play(bool debugging) {
     const Assets assets(Assets::locate());
+    const std::filesystem::path folder = saveFolder();
     sdl::Window window(assets);
     sdl::Speakers speakers;
     KestrowMain game({.assets = assets,
                       .device = window,
                       .console = {std::cerr, debugging},
-                      .saveFolder = saveFolder(),
+                      .saveFolder = folder,
                       .seed = std::random_device{}(),
                       .speakers = speakers.output(),
                       .addresses = {KESTROW_PROBE_URL, KESTROW_CROWDFUNDING_URL, KESTROW_SURVEY_URL}});
@@ -60,8 +70,11 @@ int main(int argc, char** argv) {
         play(debugging);
         return 0;
     } catch (const std::exception& error) {
-        console.warn(error.what());
-        sdl::showError(error.what());
+        // The line follows the box, so that it can tell of a box that the desktop could not show.
+        std::string line = error.what();
+        if (const std::optional<std::string> noBox = sdl::showError(line))
+            line += " (and no box could show this on the desktop: " + *noBox + ")";
+        console.warn(line);
         return 1;
     }
 }

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -24,6 +26,8 @@ constexpr auto LoadingTimePerFrame = std::chrono::milliseconds(12);
 // A machine that draws slowly may run this many steps for one picture. Any more time that it owes is dropped.
 constexpr int MostStepsPerPaint = 4;
 constexpr double ShareOfDisplay = 0.9;
+// In the X server's fixed fonts, of 7 or 9 pixels a letter, a box of such lines fits a screen held upright.
+constexpr std::size_t BoxLineLength = 48;
 
 SDL_Window* openWindow() {
     SDL_Rect display{0, 0, StageWidth, StageHeight};
@@ -64,14 +68,21 @@ struct LastWords {
     }
 };
 
+// Xlib hands back handlers of its own, which end the process; where it gave none, the game ends as they do.
 int onXError(Display* display, XErrorEvent* error) {
-    LastWords::only().keepProgress();
-    return LastWords::only().error(display, error);
+    const LastWords& words = LastWords::only();
+    words.keepProgress();
+    if (!words.error)
+        std::exit(EXIT_FAILURE);
+    return words.error(display, error);
 }
 
 int onXIOError(Display* display) {
-    LastWords::only().keepProgress();
-    return LastWords::only().ioError(display);
+    const LastWords& words = LastWords::only();
+    words.keepProgress();
+    if (!words.ioError)
+        std::exit(EXIT_FAILURE);
+    return words.ioError(display);
 }
 
 class KeptBeforeXEnds {
@@ -256,16 +267,60 @@ void Window::launchBrowser(const std::string& address) {
     SDL_OpenURL(address.c_str());
 }
 
-// The line is written to follow "kestrow: " on stderr; alone in a box it reads as a sentence.
-void showError(const std::string& line) {
-    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
-        return;
+namespace {
+
+// Breaks the text at spaces into lines of at most `width` bytes. A word longer than a line, such as a path,
+// is broken after a slash in the second half of the line where there is one, or else where the line ends.
+std::string wrapped(std::string_view text, std::size_t width) {
+    std::string lines;
+    std::size_t column = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        start = end + 1;
+        if (column > 0 && column + 1 + word.size() > width) {
+            lines += '\n';
+            column = 0;
+        } else if (column > 0) {
+            lines += ' ';
+            ++column;
+        }
+        while (column + word.size() > width) {
+            const std::size_t slash = word.rfind('/', width - 1);
+            std::size_t cut = slash != std::string_view::npos && slash + 1 > width / 2 ? slash + 1 : width;
+            while (cut > 1 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) // inside a UTF-8 letter
+                --cut;
+            lines.append(word.substr(0, cut)) += '\n';
+            word.remove_prefix(cut);
+        }
+        lines += word;
+        column += word.size();
+    }
+    return lines;
+}
+
+} // namespace
+
+std::string boxSentence(const std::string& line) {
     std::string sentence = line;
     if (!sentence.empty() && sentence.front() >= 'a' && sentence.front() <= 'z')
         sentence.front() = static_cast<char>(sentence.front() - 'a' + 'A');
     if (!sentence.empty() && sentence.back() != '.')
         sentence += '.';
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrow cannot go on", sentence.c_str(), nullptr);
+    // The box does not wrap, and grows as wide as its longest line.
+    return wrapped(sentence, BoxLineLength);
+}
+
+std::optional<std::string> showError(const std::string& line) {
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        return std::nullopt;
+    SDL_ClearError();
+    const int shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrow cannot go on",
+                                               boxSentence(line).c_str(), nullptr);
+    if (shown == 0)
+        return std::nullopt;
+    const std::string reason = SDL_GetError();
+    return reason.empty() ? "SDL gives no reason" : reason;
 }
 
 } // namespace kestrow::sdl

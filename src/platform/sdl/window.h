@@ -4,6 +4,9 @@
 #include "platform/device.h"
 #include "platform/sdl/painter.h"
 
+#include <optional>
+#include <string>
+
 namespace kestrow::sdl {
 
 // The desktop as the game's device: a window that keeps the stage in proportion, and the loop that feeds the
@@ -42,7 +45,11 @@ private:
 };
 
 // Shows the line in a box of the desktop's own and waits for the player to close it: a game started from the
-// desktop has no terminal to say why it stops. Does nothing where there is no desktop.
-void showError(const std::string& line);
+// desktop has no terminal to say why it stops. Does nothing where there is no desktop. Returns why there is
+// no box where the desktop could not show one.
+std::optional<std::string> showError(const std::string& line);
+
+// The line, written to follow "kestrow: " on stderr, as a sentence for the box, in lines short enough for it.
+std::string boxSentence(const std::string& line);
 
 } // namespace kestrow::sdl
