@@ -8,6 +8,21 @@
 
 namespace kestrow {
 
+WriteFailure failureOf(const std::error_code& error) {
+    switch (error.value()) {
+    case ENOSPC:
+    case EDQUOT: return WriteFailure::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return WriteFailure::ReadOnly;
+    default: return WriteFailure::Other;
+    }
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
 std::filesystem::path damagedCopyName(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::path copy;

@@ -8,6 +8,13 @@ namespace kestrow {
 
 // What the save and the game service's own file share in keeping a file whole on a disk that may fail.
 
+// Why a write failed, as far as the player can do something about it: make room, or let the game write there.
+enum class WriteFailure { Other, DiskFull, ReadOnly };
+WriteFailure failureOf(const std::error_code& error);
+
+// The system's error of the call that just failed.
+std::error_code lastError();
+
 // The first name beside the file for a copy of it as found: FILE.damaged-1, then -2 and on. A name that a
 // link holds, even a link to nothing, is taken.
 std::filesystem::path damagedCopyName(const std::filesystem::path& file);

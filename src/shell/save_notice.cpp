@@ -70,12 +70,7 @@ SaveNotice::SaveNotice(Context& context)
 std::optional<SaveFile::Failure> SaveNotice::failing() const {
     if (const auto save = context.savedata1.failing())
         return save;
-    switch (context.service->failing().value_or(GameService::Failure::Other)) {
-    case GameService::Failure::DiskFull: return SaveFile::Failure::DiskFull;
-    case GameService::Failure::ReadOnly: return SaveFile::Failure::ReadOnly;
-    case GameService::Failure::Other: break;
-    }
-    return context.service->failing() ? std::optional(SaveFile::Failure::Other) : std::nullopt;
+    return context.service->failing();
 }
 
 bool SaveNotice::hasNews() {

@@ -56,28 +56,16 @@ bool isDamage(const DatabaseError& error) {
 
 // What the player could do about an error that stopped a write: make room, or let the game write there.
 SaveFile::Failure failureOf(const std::exception& error) {
-    int systemError = 0;
     if (const auto* database = dynamic_cast<const DatabaseError*>(&error)) {
         if (database->code == SQLITE_FULL)
             return SaveFile::Failure::DiskFull;
         if (database->code == SQLITE_READONLY || database->code == SQLITE_PERM)
             return SaveFile::Failure::ReadOnly;
-        systemError = database->systemError;
-    } else if (const auto* call = dynamic_cast<const std::system_error*>(&error)) {
-        systemError = call->code().value();
+        return kestrow::failureOf({database->systemError, std::generic_category()});
     }
-    switch (systemError) {
-    case ENOSPC:
-    case EDQUOT: return SaveFile::Failure::DiskFull;
-    case EROFS:
-    case EACCES:
-    case EPERM: return SaveFile::Failure::ReadOnly;
-    default: return SaveFile::Failure::Other;
-    }
-}
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
+    if (const auto* call = dynamic_cast<const std::system_error*>(&error))
+        return kestrow::failureOf(call->code());
+    return SaveFile::Failure::Other;
 }
 
 // The folder, made if need be, opened and locked against other copies of the game. The lock goes with the
@@ -232,15 +220,14 @@ Finding lookAt(const fs::path& file, const std::vector<std::string>& wanted) {
         if (!schema.contains("save") || !schema.at("save").starts_with("table CREATE TABLE "))
             return {std::nullopt, "it holds no table of keys"};
         Finding finding;
-        std::string unread; // What stopped a scan of the table, which says more than the check below.
+        std::string unread; // What stopped a scan of the table, which says more than the checks below.
         finding.rows = readTable(database, wanted, unread);
-        finding.damage = unread;
-        // A trigger, a constraint or a column of its own could refuse or swallow what the game writes.
-        if (finding.damage.empty() && schema != SoundSchema)
-            finding.damage = "its table is not as the game makes it";
-        // Nothing read is as good as nothing there: it is a new game.
-        if (!finding.damage.empty() && finding.rows->empty())
+        // Nothing read of a table that does not read is as good as nothing there: it is a new game.
+        if (!unread.empty() && finding.rows->empty())
             finding.rows.reset();
+        // A trigger, a constraint or a column of its own could refuse or swallow what the game writes.
+        if (schema != SoundSchema)
+            finding.damage = "its table is not as the game makes it";
         try {
             // What it finds comes after a heading line.
             if (const SaveFile::Rows check = database.run("PRAGMA integrity_check(1)");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/console.h"
+#include "platform/files.h"
 
 #include <filesystem>
 #include <map>
@@ -20,7 +21,7 @@ namespace kestrow {
 class SaveFile {
 public:
     // Why a write failed, as far as the player can do something about it.
-    enum class Failure { Other, DiskFull, ReadOnly };
+    using Failure = WriteFailure;
 
     using Rows = std::map<std::string, std::string, std::less<>>;
 

@@ -86,10 +86,8 @@ std::vector<std::string> Typesetter::wrap(const std::string& words, const Face& 
             std::string_view gap = " ";
             for (const std::string& piece : piecesOf(word, face, width)) {
                 std::string longer = lines.back();
-                longer.append(gap).append(piece);
-                if (lines.back().empty())
-                    lines.back() = piece;
-                else if (widthOf(longer, face) <= width)
+                longer.append(longer.empty() ? "" : gap).append(piece);
+                if (lines.back().empty() || widthOf(longer, face) <= width)
                     lines.back() = std::move(longer);
                 else if (!piece.empty())
                     lines.push_back(piece);

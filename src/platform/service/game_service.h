@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files.h"
 #include "platform/signal.h"
 
 #include <optional>
@@ -12,7 +13,7 @@ class GameService {
 public:
     enum class Result { SignedIn, SignedOut, SignInFailed };
     // Why the reports could not be kept, as far as the player can do something about it.
-    enum class Failure { Other, DiskFull, ReadOnly };
+    using Failure = WriteFailure;
 
     virtual ~GameService() = default;
 

@@ -44,22 +44,6 @@ std::string errorText() {
     return std::strerror(errno);
 }
 
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
-// What the player could do about an error that stopped a write: make room, or let the game write there.
-GameService::Failure failureOf(const std::error_code& error) {
-    switch (error.value()) {
-    case ENOSPC:
-    case EDQUOT: return GameService::Failure::DiskFull;
-    case EROFS:
-    case EACCES:
-    case EPERM: return GameService::Failure::ReadOnly;
-    default: return GameService::Failure::Other;
-    }
-}
-
 } // namespace
 
 LocalGameService::LocalGameService(const Assets& assets, Stage& stage, Clock& clock, Console console,
