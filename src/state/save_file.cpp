@@ -190,8 +190,10 @@ SaveFile::Rows readTable(Database& database, const std::vector<std::string>& wan
         if (rows.contains(key))
             continue;
         try {
-            // A damaged index could lead to another key's row, which is not this key's value.
-            SaveFile::Rows row = database.run("SELECT key, value FROM save WHERE key = ?", {key});
+            // The index finds the row, but the key is read from the row itself: a damaged index could lead
+            // to another key's row, whose value is not this key's.
+            SaveFile::Rows row = database.run(
+                "SELECT key, value FROM save WHERE rowid = (SELECT rowid FROM save WHERE key = ?)", {key});
             if (row.contains(key))
                 rows[key] = std::move(row[key]);
         } catch (const DatabaseError& error) {
