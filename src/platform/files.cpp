@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <string>
 
@@ -63,6 +64,65 @@ std::error_code writeNewFile(const std::filesystem::path& file, std::string_view
     if (error)
         unlink(file.c_str());
     return error;
+}
+
+namespace {
+
+// Whether the file holds exactly these bytes. One that cannot be read does not.
+bool holds(const std::filesystem::path& file, std::string_view bytes) {
+    const int in = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    std::array<char, 4096> buffer{};
+    std::size_t done = 0;
+    bool same = true;
+    for (ssize_t count = 0; same && (count = read(in, buffer.data(), buffer.size())) != 0;) {
+        if (count < 0 && errno == EINTR)
+            continue;
+        const auto size = static_cast<std::size_t>(count);
+        same = count > 0 && done + size <= bytes.size() &&
+               bytes.substr(done, size) == std::string_view(buffer.data(), size);
+        done += size;
+    }
+    close(in);
+    return same && done == bytes.size();
+}
+
+} // namespace
+
+KeptCopy keepCopy(const std::filesystem::path& file, std::string_view bytes) {
+    KeptCopy kept;
+    std::filesystem::path copy = damagedCopyName(file);
+    const std::string name = copy.string();
+    const std::size_t number = std::stoul(name.substr(name.rfind('-') + 1));
+    if (const std::filesystem::path newest = file.string() + ".damaged-" + std::to_string(number - 1);
+        number > 1 && holds(newest, bytes)) {
+        kept.copy = newest;
+        return kept;
+    }
+    // The draft is the game's own name, so what a kill left there is the game's to clear.
+    const std::filesystem::path draft = file.string() + ".damaged.new";
+    unlink(draft.c_str());
+    if ((kept.error = writeNewFile(draft, bytes)))
+        return kept;
+    // A link fails where the name has been taken meanwhile, rather than write over what took it. A file
+    // system without links gets the draft moved to the name, which was free a moment ago.
+    while (link(draft.c_str(), copy.c_str()) != 0) {
+        if (errno == EEXIST) {
+            copy = damagedCopyName(file);
+            continue;
+        }
+        if (rename(draft.c_str(), copy.c_str()) != 0) {
+            kept.error = lastError();
+            unlink(draft.c_str());
+            return kept;
+        }
+        break;
+    }
+    unlink(draft.c_str());
+    kept.copy = copy;
+    kept.made = true;
+    return kept;
 }
 
 } // namespace kestrow

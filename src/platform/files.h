@@ -27,4 +27,16 @@ std::error_code syncPath(const std::filesystem::path& path, int openFlags);
 // durable. A file that it could not write whole it removes again. Tells what went wrong, if anything.
 std::error_code writeNewFile(const std::filesystem::path& file, std::string_view bytes);
 
+// A copy of a damaged file as it was found, beside it.
+struct KeptCopy {
+    std::filesystem::path copy; // Where it lies; empty if it could not be kept.
+    bool made = false;          // Made now, rather than found from an earlier launch.
+    std::error_code error;
+};
+// Keeps these bytes, the file as found, beside it. A launch that found the same damage before and kept it is
+// not kept twice: where the newest copy holds the same bytes, that is the copy. Otherwise the copy takes the
+// first free name only once it is whole and on disk, so that a kill never leaves one cut short. The folder is
+// the caller's to sync.
+KeptCopy keepCopy(const std::filesystem::path& file, std::string_view bytes);
+
 } // namespace kestrow

@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -26,10 +28,10 @@ constexpr std::chrono::milliseconds FirstWait{50};
 // What every database file begins with.
 constexpr std::uintmax_t HeaderSize = 100;
 
-// The table as the game makes it, and all that the file may hold of it.
-constexpr const char* CreateTable = "CREATE TABLE IF NOT EXISTS save(key TEXT PRIMARY KEY, value TEXT)";
-const SaveFile::Rows SoundSchema{{"save", "table CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT)"},
-                                 {"sqlite_autoindex_save_1", "index "}};
+// The table as the game makes it.
+constexpr std::string_view TableAsMade = "CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT)";
+// In a new file it takes page 2, and the index of its keys page 3.
+constexpr const char* CreateTable = "CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT)";
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
@@ -107,6 +109,9 @@ std::string blockerOf(const fs::path& folder) {
     return "";
 }
 
+// The texts of a row's columns, an empty one for NULL.
+using Columns = std::vector<std::string>;
+
 // Closing it rolls back whatever was not committed.
 class Database {
 public:
@@ -118,16 +123,22 @@ public:
             throw DatabaseError(opened);
     }
 
-    // Runs one statement and gives the first two columns of its rows.
-    SaveFile::Rows run(const char* sql, std::initializer_list<std::string_view> parameters = {}) {
-        SaveFile::Rows rows;
-        runInto(rows, sql, parameters);
-        return rows;
+    // A database in memory that holds these bytes as a file would, to be read only.
+    explicit Database(std::string_view image) : Database(":memory:", SQLITE_OPEN_READWRITE) {
+        auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+        if (bytes == nullptr)
+            throw std::bad_alloc();
+        std::copy(image.begin(), image.end(), bytes);
+        const auto size = static_cast<sqlite3_int64>(image.size());
+        if (sqlite3_deserialize(handle.get(), "main", bytes, size, size,
+                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+            throw DatabaseError(handle.get());
     }
 
-    // As run(), but the rows that came before an error stay in `rows`.
-    void runInto(SaveFile::Rows& rows, const char* sql,
-                 std::initializer_list<std::string_view> parameters = {}) {
+    // Runs one statement and hands each row of it to `visit`. The rows that came before an error have been
+    // handed on.
+    template <typename Visit>
+    void each(const char* sql, std::initializer_list<std::string_view> parameters, Visit&& visit) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(handle.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
             throw DatabaseError(handle.get());
@@ -136,17 +147,52 @@ public:
         int index = 0;
         for (const std::string_view text : parameters)
             sqlite3_bind_text(statement, ++index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-
-        const auto column = [&](int number) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, number));
-            return std::string(text ? text : "");
-        };
         int result = SQLITE_OK;
-        while ((result = sqlite3_step(statement)) == SQLITE_ROW)
-            rows[column(0)] = sqlite3_column_count(statement) > 1 ? column(1) : "";
+        Columns columns;
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+            columns.clear();
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                columns.emplace_back(text ? text : "");
+            }
+            visit(std::as_const(columns));
+        }
         if (result != SQLITE_DONE)
             throw DatabaseError(handle.get());
     }
+
+    // Runs one statement and gives the first two columns of its rows.
+    SaveFile::Rows run(const char* sql, std::initializer_list<std::string_view> parameters = {}) {
+        SaveFile::Rows rows;
+        each(sql, parameters, [&](const Columns& row) { rows[row.at(0)] = row.size() > 1 ? row[1] : ""; });
+        return rows;
+    }
+
+    // The first column of the first row, or nothing.
+    std::optional<std::string> text(const char* sql,
+                                    std::initializer_list<std::string_view> parameters = {}) {
+        std::optional<std::string> first;
+        each(sql, parameters, [&](const Columns& row) {
+            if (!first)
+                first = row.at(0);
+        });
+        return first;
+    }
+
+    // The bytes of the database as a file would hold them.
+    std::string image() {
+        sqlite3_int64 size = 0;
+        unsigned char* bytes = sqlite3_serialize(handle.get(), "main", &size, 0);
+        if (bytes == nullptr)
+            throw std::bad_alloc();
+        std::string copy(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+        sqlite3_free(bytes);
+        return copy;
+    }
+
+    // SQLite opens a file only for reading where it may not write it, or where its header asks for a later
+    // version to write it.
+    bool readOnly() { return sqlite3_db_readonly(handle.get(), "main") == 1; }
 
     void store(const SaveFile::Rows& rows) {
         for (const auto& [key, value] : rows)
@@ -163,44 +209,301 @@ struct Finding {
     std::string damage;                 // What is wrong with the file; empty when nothing is.
 };
 
-// A scan of the table stops at the first row that it cannot read, though the rows around it may read well.
-// So where the table does not read whole, it is scanned from both ends, and each key that the game looks for
-// and still lacks is looked up on its own, through the index. Gives what the table still holds, and says in
-// `damage` what stopped the scan.
+// A scan of the table stops at the first row that it cannot read, though the rows around it may read well,
+// so where it stops the table is scanned again from its other end. Where the scans leave any doubt (a row
+// they could not read, a key the game looks for and did not find, or two rows that hold one key), each key
+// that the game looks for is weighed against the index, which holds a copy of every key beside the row that
+// it names. Gives what the table still holds, and says in `damage` what stopped a scan.
 SaveFile::Rows readTable(Database& database, const std::vector<std::string>& wanted, std::string& damage) {
-    SaveFile::Rows rows;
     const auto tolerate = [&](const DatabaseError& error) {
         if (!isDamage(error))
             throw error;
         if (damage.empty())
             damage = error.what();
     };
-    try {
-        database.runInto(rows, "SELECT key, value FROM save");
-        return rows;
-    } catch (const DatabaseError& error) {
-        tolerate(error);
-    }
-    try {
-        database.runInto(rows, "SELECT key, value FROM save ORDER BY rowid DESC");
-    } catch (const DatabaseError& error) {
-        tolerate(error);
-    }
-    for (const std::string& key : wanted) {
-        if (rows.contains(key))
-            continue;
+    struct Row {
+        std::int64_t rowid;
+        std::string key;
+        std::string value;
+    };
+    // As the scans found them. Damage to a rowid can give two rows one rowid, so each is kept.
+    std::vector<Row> rows;
+    std::set<std::pair<std::int64_t, std::string>> seen;
+    const auto add = [&](const Columns& row) {
+        const std::int64_t rowid = std::stoll(row.at(0));
+        if (seen.emplace(rowid, row.at(1)).second)
+            rows.push_back({rowid, row.at(1), row.at(2)});
+    };
+    const auto scan = [&](const char* sql) {
         try {
-            // The index finds the row, but the key is read from the row itself: a damaged index could lead
-            // to another key's row, whose value is not this key's.
-            SaveFile::Rows row = database.run(
-                "SELECT key, value FROM save WHERE rowid = (SELECT rowid FROM save WHERE key = ?)", {key});
-            if (row.contains(key))
-                rows[key] = std::move(row[key]);
+            database.each(sql, {}, add);
+            return true;
+        } catch (const DatabaseError& error) {
+            tolerate(error);
+            return false;
+        }
+    };
+    const bool whole = scan("SELECT rowid, key, value FROM save") ||
+                       (scan("SELECT rowid, key, value FROM save ORDER BY rowid DESC"), false);
+    const auto holders = [&](std::string_view key) {
+        std::vector<std::size_t> found;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (rows[row].key == key)
+                found.push_back(row);
+        return found;
+    };
+    const auto known = [&](std::string_view key) { return std::ranges::count(wanted, key) > 0; };
+
+    SaveFile::Rows found;
+    std::set<std::string_view> keys;
+    bool doubt = !whole;
+    for (const Row& row : rows)
+        doubt = !keys.insert(row.key).second || doubt;
+    doubt = doubt || std::ranges::any_of(wanted, [&](const std::string& key) { return !keys.contains(key); });
+    if (!doubt) {
+        for (const Row& row : rows)
+            found.emplace(row.key, row.value);
+        return found;
+    }
+    // The row that the index names for a key, and the rows of a rowid, which the scans may have missed.
+    std::map<std::string, std::optional<std::int64_t>, std::less<>> named;
+    const auto indexed = [&](const std::string& key) -> std::optional<std::int64_t> {
+        if (const auto asked = named.find(key); asked != named.end())
+            return asked->second;
+        std::optional<std::int64_t> rowid;
+        try {
+            if (const auto text = database.text(
+                    "SELECT rowid FROM save INDEXED BY sqlite_autoindex_save_1 WHERE key = ?", {key}))
+                rowid = std::stoll(*text);
         } catch (const DatabaseError& error) {
             tolerate(error);
         }
+        return named[key] = rowid;
+    };
+    const auto rowsAt = [&](std::int64_t rowid) {
+        std::vector<std::size_t> at;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (rows[row].rowid == rowid)
+                at.push_back(row);
+        if (!at.empty())
+            return at;
+        try {
+            database.each("SELECT rowid, key, value FROM save WHERE rowid = ?", {std::to_string(rowid)}, add);
+        } catch (const DatabaseError& error) {
+            tolerate(error);
+        }
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (rows[row].rowid == rowid)
+                at.push_back(row);
+        return at;
+    };
+
+    // One damage changes one of three things: the key in a row, the key in the index, or the row that the
+    // index names. So a row is a key's where the row and the index agree on it; or where the row alone holds
+    // it; or where the index names it for the key, and the key that the row holds is damaged: one that the
+    // game does not know, or one that the index puts in another row.
+    std::set<std::size_t> claimed;
+    for (const std::string& key : wanted) {
+        const std::optional<std::int64_t> rowid = indexed(key);
+        const std::vector<std::size_t> at = rowid ? rowsAt(*rowid) : std::vector<std::size_t>{};
+        const std::vector<std::size_t> own = holders(key);
+        std::optional<std::size_t> owner;
+        if (const auto agreed =
+                std::ranges::find_if(at, [&](std::size_t row) { return rows[row].key == key; });
+            agreed != at.end())
+            owner = *agreed;
+        else if (own.size() == 1)
+            owner = own.front();
+        else if (own.empty() && at.size() == 1 &&
+                 (!known(rows[at.front()].key) || indexed(rows[at.front()].key) != rowid))
+            owner = at.front();
+        if (owner) {
+            found[key] = rows[*owner].value;
+            claimed.insert(*owner);
+        }
     }
-    return rows;
+    // Keys that the game does not know are kept as their rows hold them, if no known key took the row.
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (!known(rows[row].key) && !claimed.contains(row))
+            found.try_emplace(rows[row].key, rows[row].value);
+    return found;
+}
+
+// Whether SQLite makes of the table the very one that the game makes: a plain table of two text columns keyed
+// by the first, with only the index of that key on it. Its text is read too, for a constraint that SQLite
+// keeps in no other account of the table, but as SQLite reads it, in whatever case its letters are.
+bool tableAsMade(Database& database) {
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(),
+                               [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+        return text;
+    };
+    return database.text("SELECT type || ' ' || ncol || ' ' || wr || ' ' || strict FROM pragma_table_list "
+                         "WHERE schema = 'main' AND lower(name) = 'save'") == "table 2 0 0" &&
+           database.text(
+               "SELECT group_concat(c, ', ') FROM (SELECT lower(name) || ' ' || lower(type) || ' ' || "
+               "pk || ' ' || \"notnull\" || ' ' || (dflt_value IS NULL) || ' ' || hidden AS c "
+               "FROM pragma_table_xinfo('save') ORDER BY cid)") == "key text 1 0 1 0, value text 0 0 1 0" &&
+           database.text("SELECT group_concat(origin || ' ' || \"unique\" || ' ' || partial) "
+                         "FROM pragma_index_list('save')") == "pk 1 0" &&
+           database.text(
+               "SELECT count(*) FROM sqlite_master WHERE 'save' IN (lower(name), lower(tbl_name))") == "2" &&
+           lower(database.text("SELECT sql FROM sqlite_master WHERE lower(name) = 'save'").value_or("")) ==
+               lower(std::string(TableAsMade));
+}
+
+// Whether the file itself can be written, whatever SQLite makes of it.
+bool writable(const fs::path& file) {
+    const int probe = open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (probe >= 0)
+        close(probe);
+    return probe >= 0;
+}
+
+// Whether the bytes are UTF-8, as SQLite's text is meant to be.
+bool isText(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const std::size_t length = lead < 0x80         ? 1
+                                   : lead >> 5 == 0x6  ? 2
+                                   : lead >> 4 == 0xe  ? 3
+                                   : lead >> 3 == 0x1e ? 4
+                                                       : 0;
+        if (length == 0 || at + length > bytes.size())
+            return false;
+        std::uint32_t point = length == 1 ? lead : lead & (0x7f >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(bytes[at + i]);
+            if (next >> 6 != 0x2)
+                return false;
+            point = point << 6 | (next & 0x3f);
+        }
+        // Overlong forms, the halves of UTF-16 pairs and what lies beyond Unicode are not UTF-8.
+        constexpr std::array<std::uint32_t, 5> Least{0, 0, 0x80, 0x800, 0x10000};
+        if (point < Least[length] || (point >= 0xd800 && point <= 0xdfff) || point > 0x10ffff)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+// Throws where SQLite cannot read the file for a reason that is not damage.
+Finding readAsFound(const fs::path& file, const std::vector<std::string>& wanted) {
+    // Opened for writing, so that a flush that was cut short is rolled back.
+    Database database(file, SQLITE_OPEN_READWRITE);
+    const std::optional<std::string> kind =
+        database.text("SELECT type FROM pragma_table_list WHERE schema = 'main' AND lower(name) = 'save'");
+    // Only a file with nothing in it yet is a first launch: no flush leaves pages without the table.
+    if (!kind && database.text("PRAGMA page_count") == "0")
+        return {SaveFile::Rows{}, ""};
+    // Only a table is read. A view or a virtual table could run any query, even one without end.
+    if (kind != "table")
+        return {std::nullopt, "it holds no table of keys"};
+    Finding finding;
+    std::string unread; // What stopped a scan of the table, which says more than the checks below.
+    finding.rows = readTable(database, wanted, unread);
+    // Nothing read of a table that does not read is as good as nothing there.
+    if (!unread.empty() && finding.rows->empty())
+        finding.rows.reset();
+    // A trigger, a constraint or a column of its own could refuse or swallow what the game writes.
+    if (!tableAsMade(database))
+        finding.damage = "its table is not as the game makes it";
+    try {
+        // What it finds comes after a heading line.
+        if (const SaveFile::Rows check = database.run("PRAGMA integrity_check(1)"); !check.contains("ok")) {
+            const std::string& first = check.empty() ? "it fails its check" : check.begin()->first;
+            finding.damage = first.substr(first.find_last_of('\n') + 1);
+        }
+    } catch (const DatabaseError& error) {
+        if (!isDamage(error))
+            throw;
+        finding.damage = error.what();
+    }
+    // Every flush would fail on it, though the player could do nothing about that.
+    if (database.readOnly() && writable(file))
+        finding.damage = "its header lets SQLite only read it";
+    if (!unread.empty())
+        finding.damage = unread;
+    return finding;
+}
+
+// The bytes of the file. Throws if they cannot be read.
+std::string bytesOf(const fs::path& file) {
+    const int in = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        throw std::system_error(lastError(), "cannot open " + file.string());
+    std::string bytes;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0; (count = ::read(in, buffer.data(), buffer.size())) != 0;) {
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            const std::error_code error = lastError();
+            close(in);
+            throw std::system_error(error, "cannot read " + file.string());
+        }
+        bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    close(in);
+    return bytes;
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t number) {
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(number >> (8 * (3 - i)) & 0xff);
+}
+
+// The first page of a save of this many pages as the game makes it: the header, and the schema that puts the
+// table at page 2 and the index of its keys at page 3.
+std::string firstPageAsMade(std::uint32_t pageSize, std::uint32_t pages) {
+    Database made(":memory:", SQLITE_OPEN_READWRITE);
+    made.run(("PRAGMA page_size = " + std::to_string(pageSize)).c_str());
+    made.run(CreateTable);
+    std::string page = made.image().substr(0, pageSize);
+    // The header's count of pages counts only where the count of changes beside it matches another.
+    putBigEndian(page, 24, 1);
+    putBigEndian(page, 28, pages);
+    putBigEndian(page, 92, 1);
+    return page;
+}
+
+// Where the first page is damaged, the pages after it may still hold the table whole. Every save that the
+// game makes has the table at page 2 and its index at page 3, so those pages are read again under a first
+// page as the game makes it. Only the game's own keys are taken from what that finds, since a damaged first
+// page cannot say what else the file held. Throws if the file cannot be read.
+std::optional<SaveFile::Rows> readUnderFirstPageAsMade(const fs::path& file,
+                                                       const std::vector<std::string>& wanted) {
+    std::string bytes = bytesOf(file);
+    // The page size that the header gives, if it is one that SQLite could have made: a power of two from 512
+    // to 65536, which the size of the file is a multiple of. Otherwise the size of every page the game makes.
+    std::uint32_t pageSize = 4096;
+    if (bytes.size() >= HeaderSize) {
+        const std::uint32_t given =
+            static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]);
+        const std::uint32_t size = given == 1 ? 65536 : given;
+        if (size >= 512 && (size & (size - 1)) == 0 && bytes.size() % size == 0)
+            pageSize = size;
+    }
+    const std::uint32_t pages = static_cast<std::uint32_t>(bytes.size() / pageSize);
+    if (pages < 2)
+        return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(pages) * pageSize);
+    bytes.replace(0, pageSize, firstPageAsMade(pageSize, pages));
+    try {
+        Database database(bytes);
+        std::string unread;
+        SaveFile::Rows rows;
+        for (auto&& [key, value] : readTable(database, wanted, unread))
+            if (std::ranges::count(wanted, key) > 0)
+                rows.emplace(key, std::move(value));
+        if (rows.empty())
+            return std::nullopt;
+        return rows;
+    } catch (const DatabaseError& error) {
+        if (!isDamage(error))
+            throw;
+        return std::nullopt;
+    }
 }
 
 // Throws where SQLite cannot read the file for a reason that is not damage.
@@ -210,46 +513,17 @@ Finding lookAt(const fs::path& file, const std::vector<std::string>& wanted) {
     std::error_code unknown;
     if (const std::uintmax_t size = fs::file_size(file, unknown); !unknown && size > 0 && size < HeaderSize)
         return {std::nullopt, "it is cut short, to " + std::to_string(size) + " bytes"};
+    Finding finding;
     try {
-        // Opened for writing, so that a flush that was cut short is rolled back.
-        Database database(file, SQLITE_OPEN_READWRITE);
-        const SaveFile::Rows schema =
-            database.run("SELECT lower(name), type || ' ' || ifnull(sql, '') "
-                         "FROM sqlite_master WHERE 'save' IN (lower(name), lower(tbl_name))");
-        if (schema.empty())
-            return {SaveFile::Rows{}, ""};
-        // Only a table is read. A view or a virtual table could run any query, even one without end.
-        if (!schema.contains("save") || !schema.at("save").starts_with("table CREATE TABLE "))
-            return {std::nullopt, "it holds no table of keys"};
-        Finding finding;
-        std::string unread; // What stopped a scan of the table, which says more than the checks below.
-        finding.rows = readTable(database, wanted, unread);
-        // Nothing read of a table that does not read is as good as nothing there: it is a new game.
-        if (!unread.empty() && finding.rows->empty())
-            finding.rows.reset();
-        // A trigger, a constraint or a column of its own could refuse or swallow what the game writes.
-        if (schema != SoundSchema)
-            finding.damage = "its table is not as the game makes it";
-        try {
-            // What it finds comes after a heading line.
-            if (const SaveFile::Rows check = database.run("PRAGMA integrity_check(1)");
-                !check.contains("ok")) {
-                const std::string& first = check.empty() ? "it fails its check" : check.begin()->first;
-                finding.damage = first.substr(first.find_last_of('\n') + 1);
-            }
-        } catch (const DatabaseError& error) {
-            if (!isDamage(error))
-                throw;
-            finding.damage = error.what();
-        }
-        if (!unread.empty())
-            finding.damage = unread;
-        return finding;
+        finding = readAsFound(file, wanted);
     } catch (const DatabaseError& error) {
         if (!isDamage(error))
             throw;
-        return {std::nullopt, error.what()};
+        finding = {std::nullopt, error.what()};
     }
+    if (!finding.rows)
+        finding.rows = readUnderFirstPageAsMade(file, wanted);
+    return finding;
 }
 
 } // namespace
@@ -298,17 +572,29 @@ const SaveFile::Rows& SaveFile::read(const std::vector<std::string>& wanted) {
             return found = {};
         try {
             Finding finding = lookAt(file, wanted);
+            // A key or a value that is not text, which only damage makes, would trip any other reader of the
+            // save, so it is not carried on.
+            if (finding.rows &&
+                std::erase_if(*finding.rows,
+                              [](const auto& row) { return !isText(row.first) || !isText(row.second); }) >
+                    0 &&
+                finding.damage.empty())
+                finding.damage = "a key in it is not text";
             // Damage is believed only when a second look finds it too.
             if (!finding.damage.empty() && !std::exchange(damagedBefore, true))
                 continue;
+            // The damaged file keeps its name until a new save takes it, so that a launch that ends before
+            // then finds the damage again, and says so.
             if (!finding.damage.empty()) {
                 notYetKept = unsaid = finding.rows ? Harm::SomeValues : Harm::WholeFile;
-                renew = finding.rows.has_value();
+                renew = true;
                 damageFound = finding.damage;
             }
             return found = finding.rows ? std::move(*finding.rows) : Rows{};
         } catch (const DatabaseError& failure) {
             trouble = failure.what();
+        } catch (const std::system_error& failure) {
+            trouble = failure.code().message();
         }
     }
     throw std::runtime_error("cannot read the save " + file.string() + " (" + trouble +
@@ -351,40 +637,31 @@ void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vec
 std::optional<fs::path> SaveFile::reportDamage(Harm found, const std::string& reason) {
     notYetKept = found;
     auto copy = setAside();
-    console.warn(reason +
-                 (copy ? "; the file as found is kept as " + copy->string()
-                       : "; the file as found could not be copied and stays as it is") +
-                 (unsynced.empty() ? "" : ", though the folder could not be synced (" + unsynced + ")"));
-    unsynced.clear();
+    console.warn(reason + (copy ? "; the file as found is kept as " + copy->string()
+                                : "; the file as found could not be copied and stays as it is"));
     return copy;
 }
 
-// A copy counts only once it is on disk, since the file that it keeps is about to be written over. A file
-// that is moved aside is kept either way, and the folder's sync is only said.
+// A copy counts only once it and the folder that holds it are on disk, since the file that it keeps is
+// about to be written over.
 std::optional<fs::path> SaveFile::setAside() {
-    std::error_code error;
-    const fs::path copy = damagedCopyName(file);
-    if (notYetKept == Harm::WholeFile) {
-        fs::rename(file, copy, error);
-        if (!error && fsync(lock) != 0)
-            unsynced = lastError().message();
-    } else {
-        fs::copy_file(file, copy, error);
-        if (!error)
-            error = syncPath(copy, O_NOFOLLOW);
-        if (!error && fsync(lock) != 0)
-            error = lastError();
-        if (error) {
-            std::error_code ignored;
-            fs::remove(copy, ignored);
-        }
+    KeptCopy kept;
+    try {
+        kept = keepCopy(file, bytesOf(file));
+    } catch (const std::system_error& error) {
+        kept.error = error.code();
     }
-    if (error) {
-        copyError = error;
+    if (!kept.error && fsync(lock) != 0) {
+        kept.error = lastError();
+        if (kept.made)
+            unlink(kept.copy.c_str());
+    }
+    if (kept.error) {
+        copyError = kept.error;
         return std::nullopt;
     }
     notYetKept = Harm::None;
-    return copy;
+    return kept.copy;
 }
 
 bool SaveFile::write(const Rows& rows, bool replaceAll) {
@@ -397,18 +674,19 @@ bool SaveFile::write(const Rows& rows, bool replaceAll) {
         holdFolder();
         if (notYetKept != Harm::None && !setAside())
             throw std::system_error(copyError, "the damaged file cannot be copied");
-        if (!unsynced.empty())
-            console.warn("the save folder could not be synced after the damaged save was moved aside (" +
-                         std::exchange(unsynced, {}) + ")");
         if (renew) {
             writeAnew(next);
         } else {
             try {
-                std::error_code ignored; // Opening the file will fail instead.
-                fs::create_directories(file.parent_path(), ignored);
+                std::error_code unknown; // Opening the file will fail instead.
+                fs::create_directories(file.parent_path(), unknown);
+                // The table is made only in a file with nothing in it yet: one that has gone from a file with
+                // pages is damage, and a table made in its place would hide that.
+                const bool empty = fs::file_size(file, unknown) == 0 || unknown;
                 Database database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
                 database.run("BEGIN IMMEDIATE");
-                database.run(CreateTable);
+                if (empty)
+                    database.run(CreateTable);
                 if (replaceAll)
                     database.run("DELETE FROM save");
                 database.store(rows);

@@ -16,8 +16,9 @@ namespace kestrow {
 //
 // Damage and trouble are told apart. A file that SQLite cannot read now (a read error, a folder it may not
 // enter) is tried again and then left as it is, and the game does not start. A file that is damaged on two
-// looks is kept as found under a name beside it: if its values still read, the game plays on them and the
-// next write makes a new save; if not, it is a new game.
+// looks is kept as found under a name beside it: the game plays on whatever of its values still read, even
+// under a damaged header or schema, and the next write makes a new save in its place; if none do, it is a new
+// game. Until then the damaged file keeps its name, and nothing is written into it.
 class SaveFile {
 public:
     // Why a write failed, as far as the player can do something about it.
@@ -81,7 +82,6 @@ private:
     Rows found;                   // As last read, for the keys that the game does not know.
     std::optional<Failure> failure;
     std::error_code copyError; // Why the last copy of a damaged file failed.
-    std::string unsynced;      // Why the folder could not be synced after a damaged file was moved aside.
 };
 
 } // namespace kestrow

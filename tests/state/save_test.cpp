@@ -216,23 +216,46 @@ TEST_F(Save, ASaveCutShorterThanItsHeaderIsDamageAndAnEmptyOneAFirstLaunch) {
     }
 }
 
-// A flipped byte in a key's name loses the key, which the table then lacks.
+// A flipped byte in a key's name costs nothing while the index holds the key: the row that it names holds no
+// key that the game knows. Where the index has lost it too, in a name that is not text, the key takes its
+// default. Either way the name as damaged is not carried into the new save.
 TEST_F(Save, ADamagedFileSaysInOneLineWhichKeysTookTheirDefaults) {
-    kestrow::writeSave(folder.path(), GameState{.TotalGold = 500, .TotalDiamonds = 40, .LevelsPlayed = 3});
-    runSql(file, "UPDATE save SET value = 'null' WHERE key = 'levelsplayed'");
-    const std::size_t inTable = bytesOf(file).find("totaldiamonds");
-    ASSERT_LT(inTable, 2 * 4096U) << "the rows come before their index";
-    overwrite(file, inTable + 8, "y");
-    const std::string found = bytesOf(file);
-    open();
-    EXPECT_EQ(state.TotalGold, 500);
-    EXPECT_EQ(state.TotalDiamonds, 0);
-    EXPECT_EQ(warnings(), 1) << log.str();
-    EXPECT_THAT(log.str(), HasSubstr("but levelsplayed, totaldiamonds took their defaults"));
-    store->flush();
-    EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), found);
-    EXPECT_EQ(filesInFolder(), 2U);
-    EXPECT_EQ(warnings(), 1);
+    const struct {
+        const char* damaged;
+        bool indexToo;
+    } cases[] = {{"y", false}, {"\xff", false}, {"\xff", true}};
+    for (const auto& [damaged, indexToo] : cases) {
+        SCOPED_TRACE(std::string(indexToo ? "the index too, " : "") + damaged);
+        log.str("");
+        store.reset();
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            fs::remove_all(entry);
+        kestrow::writeSave(folder.path(),
+                           GameState{.TotalGold = 500, .TotalDiamonds = 40, .LevelsPlayed = 3});
+        runSql(file, "UPDATE save SET value = 'null' WHERE key = 'levelsplayed'");
+        const std::string before = bytesOf(file);
+        const std::size_t inTable = before.find("totaldiamonds");
+        ASSERT_LT(inTable, 2 * 4096U) << "the rows come before their index";
+        overwrite(file, inTable + 8, damaged);
+        if (indexToo) {
+            const std::size_t inIndex = before.find("totaldiamonds", 2 * 4096);
+            ASSERT_NE(inIndex, std::string::npos);
+            overwrite(file, inIndex + 8, damaged);
+        }
+        const std::string found = bytesOf(file);
+        open();
+        EXPECT_EQ(state.TotalGold, 500);
+        EXPECT_EQ(state.TotalDiamonds, indexToo ? 0 : 40);
+        EXPECT_EQ(warnings(), 1) << log.str();
+        EXPECT_THAT(log.str(), HasSubstr(indexToo ? "but levelsplayed, totaldiamonds took their defaults"
+                                                  : "but levelsplayed took its default"));
+        store->flush();
+        EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), found);
+        EXPECT_EQ(filesInFolder(), 2U);
+        const std::set<std::string> everyKey = keysOf(store->snapshot());
+        EXPECT_EQ(keysOf(rowsOnDisk()), everyKey);
+        EXPECT_EQ(warnings(), 1);
+    }
 }
 
 // A scan of the table stops at a row that cannot be read, wherever it lies: the first row, one in the middle
@@ -365,6 +388,266 @@ TEST_F(Save, ASaveThatIsNotThePlainTableOfKeysIsDamage) {
         EXPECT_EQ(state.TotalGold, valuesRead ? 77 : 0);
         EXPECT_EQ(warnings(), 1);
     }
+}
+
+// A save whose values are all off their defaults but for a few, so that a value lost to damage shows.
+GameState variedState() {
+    GameState varied = seasonedState();
+    varied.TotalGold = 123'457;
+    varied.TotalDiamonds = 1019;
+    varied.LevelDiamondArray[4] = 3;
+    varied.PictorialLevelDiamondArray[1] = 2;
+    varied.ProspectorLevelDiamondArray[2] = 1;
+    varied.BattleStoryLevelDiamondArray[6] = 3;
+    varied.CharacterLevelArray[2] = 5;
+    varied.CharacterUnlockedArray[3] = 1;
+    varied.HealthItemsArray[0] = 4;
+    varied.ItemsArray[1] = 2;
+    for (std::size_t upgrade = 0; upgrade < UpgradeCount; upgrade += 2)
+        varied.Purchased[upgrade] = true;
+    varied.AwardCounterArray[4] = 20;
+    varied.AwardCompletionArray[4] = {1, 1, 0, 0, 0};
+    varied.LevelsPlayed = 44;
+    varied.Vantre1StoryComplete = true;
+    return varied;
+}
+
+// The first page holds the file's header and the table's schema. A bit flipped anywhere in it costs no value:
+// what SQLite still reads is read, what it cannot is read again under a first page as the game makes it, and
+// the next flush leaves a save that reads whole. Every bit is tried, in a few processes at once, since each
+// damage is looked at twice.
+TEST_F(Save, NoBitFlippedInTheFirstPageCostsAValueOrTheNextSave) {
+    constexpr std::size_t Page = 4096;
+    const GameState before = variedState();
+    kestrow::writeSave(folder.path(), before);
+    const std::string whole = bytesOf(file);
+    GameState copy = before;
+    const TempFolder scratch;
+    const SaveFile::Rows expected = SaveStore(copy, scratch.path(), console).snapshot();
+    constexpr int Workers = 8;
+    std::vector<std::pair<pid_t, int>> workers;
+    for (int worker = 0; worker < Workers; ++worker) {
+        std::array<int, 2> report{};
+        ASSERT_EQ(pipe(report.data()), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(report[0]);
+            std::string failures;
+            {
+                const TempFolder own;
+                const fs::path save = own.path() / "KestrowSave1.db";
+                std::ostringstream ignored;
+                const Console quiet(ignored, false);
+                for (std::size_t bit = worker; bit < Page * 8; bit += Workers) {
+                    for (const auto& entry : fs::directory_iterator(own.path()))
+                        fs::remove_all(entry);
+                    std::string flipped = whole;
+                    flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << bit % 8));
+                    std::ofstream(save, std::ios::binary) << flipped;
+                    const std::string where = std::to_string(bit / 8) + "." + std::to_string(bit % 8);
+                    try {
+                        GameState loaded;
+                        SaveStore first(loaded, own.path(), quiet);
+                        first.load();
+                        if (first.snapshot() != expected)
+                            failures += where + " lost a value; ";
+                        loaded.TotalGold = 777;
+                        first.write(loaded.TotalGold);
+                        first.flush();
+                        if (first.failing())
+                            failures += where + " could not be written; ";
+                    } catch (const std::exception& error) {
+                        failures += where + " " + error.what() + "; ";
+                    }
+                    try {
+                        GameState again;
+                        SaveStore second(again, own.path(), quiet);
+                        second.load();
+                        if (again.TotalGold != 777 || second.damage())
+                            failures += where + " left a save that does not read whole; ";
+                    } catch (const std::exception& error) {
+                        failures += where + " " + error.what() + "; ";
+                    }
+                }
+            }
+            for (std::size_t done = 0; done < failures.size();) {
+                const ssize_t count = ::write(report[1], failures.data() + done, failures.size() - done);
+                if (count <= 0)
+                    break;
+                done += static_cast<std::size_t>(count);
+            }
+            _exit(0);
+        }
+        close(report[1]);
+        workers.emplace_back(child, report[0]);
+    }
+    std::string failures;
+    for (const auto& [child, report] : workers) {
+        std::array<char, 4096> buffer{};
+        for (ssize_t count = 0; (count = ::read(report, buffer.data(), buffer.size())) > 0;)
+            failures.append(buffer.data(), static_cast<std::size_t>(count));
+        close(report);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(failures, "");
+}
+
+// Damage to the first page is told, and the file as found is kept aside and never written into; a bit that
+// only changes the case of a letter of the schema leaves a table that SQLite reads as it always did.
+TEST_F(Save, DamageToTheFirstPageIsToldAndKeptAsFound) {
+    const GameState before = variedState();
+    const TempFolder scratch;
+    GameState copy = before;
+    const SaveFile::Rows expected = SaveStore(copy, scratch.path(), console).snapshot();
+    const auto at = [](std::string_view text, std::size_t offset) {
+        return [text, offset](const std::string& bytes) { return bytes.find(text) + offset; };
+    };
+    const auto fixed = [](std::size_t byte) { return [byte](const std::string&) { return byte; }; };
+    const struct {
+        const char* what;
+        std::function<std::size_t(const std::string&)> byte;
+        int bit;
+        bool damage;
+    } cases[] = {
+        {"the count of the schema's rows", fixed(104), 1, true},
+        {"a letter of CREATE TABLE in another case", at("CREATE TABLE", 1), 5, false},
+        {"the kind of the table's schema row in another case", at("tablesavesave", 1), 5, false},
+        {"a letter of the column types in another case", at("TEXT PRIMARY", 2), 5, false},
+        {"the version that may write the file", fixed(18), 2, true},
+        {"the version that may read it", fixed(19), 1, true},
+        {"the words that open every database", fixed(3), 0, true},
+        {"the encoding of its text", fixed(59), 1, true},
+        {"a letter that SQLite cannot parse", at("CREATE TABLE", 0), 4, true},
+        {"the name of a column", at("key TEXT", 1), 2, true},
+    };
+    for (const auto& [what, byte, bit, damage] : cases) {
+        SCOPED_TRACE(what);
+        log.str("");
+        store.reset();
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            fs::remove_all(entry);
+        kestrow::writeSave(folder.path(), before);
+        std::string flipped = bytesOf(file);
+        const std::size_t offset = byte(flipped);
+        ASSERT_LT(offset, 4096U);
+        flipped[offset] = static_cast<char>(flipped[offset] ^ (1 << bit));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << flipped;
+
+        open();
+        EXPECT_EQ(store->snapshot(), expected);
+        EXPECT_EQ(store->damage().has_value(), damage) << log.str();
+        if (damage && store->damage()) {
+            EXPECT_FALSE(store->damage()->newGame);
+            EXPECT_THAT(store->damage()->lost, testing::IsEmpty());
+            EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), flipped);
+        }
+        EXPECT_EQ(bytesOf(file), flipped);
+        store->write(state.TotalGold = 5);
+        store->flush();
+        EXPECT_FALSE(store->failing());
+        open();
+        EXPECT_EQ(state.TotalGold, 5);
+        EXPECT_FALSE(store->damage());
+        EXPECT_EQ(filesInFolder(), damage ? 2U : 1U);
+    }
+}
+
+// Where the row that the index names for a key holds another key that the game knows, and the index agrees
+// that the row is that key's, the index is wrong about the first: it keeps no value rather than another's.
+TEST_F(Save, AKeyTakesNoValueOfAnotherKeysRowThatADamagedIndexLeadsTo) {
+    kestrow::writeSave(folder.path(), GameState{.TotalGold = 500, .TotalDiamonds = 40});
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "SELECT rowid FROM save WHERE key = 'totaldiamonds'", -1, &statement,
+                       nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    const auto diamondsRow = static_cast<char>(sqlite3_column_int(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    const std::string before = bytesOf(file);
+    // The row of the gold cannot be read, and the index sends the gold to the row of the diamonds.
+    const std::size_t row = before.find("totalgold");
+    ASSERT_LT(row, 2 * 4096U) << "the rows come before their index";
+    overwrite(file, row - 1, "\x7f");
+    const std::size_t inIndex = before.find("totalgold", 2 * 4096);
+    ASSERT_NE(inIndex, std::string::npos);
+    overwrite(file, inIndex + std::strlen("totalgold"), std::string(1, diamondsRow));
+
+    open();
+    EXPECT_EQ(state.TotalDiamonds, 40);
+    EXPECT_EQ(state.TotalGold, 0);
+    ASSERT_TRUE(store->damage().has_value());
+    EXPECT_THAT(store->damage()->lost, testing::ElementsAre("totalgold"));
+}
+
+// A damaged file keeps its name until the new save takes it: a launch that ends before its first flush leaves
+// it there for the next launch to find, tell again, and keep no second copy of.
+TEST_F(Save, ADamagedSaveIsToldAgainByALaunchAfterOneThatWroteNothing) {
+    const struct {
+        const char* what;
+        std::function<void()> harm;
+        bool newGame;
+    } cases[] = {
+        {"no database", [&] { std::ofstream(file) << "Dear Hattie, the peaches are coming along."; }, true},
+        {"a damaged index", [&] { overwrite(file, 2 * 4096, "\xf5"); }, false}};
+    for (const auto& [what, harm, newGame] : cases) {
+        SCOPED_TRACE(what);
+        writeSave(500);
+        harm();
+        const std::string found = bytesOf(file);
+        for (int launch = 0; launch < 2; ++launch) {
+            open();
+            ASSERT_TRUE(store->damage().has_value()) << "launch " << launch;
+            EXPECT_EQ(store->damage()->newGame, newGame);
+            EXPECT_EQ(store->damage()->copy, file.string() + ".damaged-1");
+            EXPECT_EQ(state.TotalGold, newGame ? 0 : 500);
+            store.reset();
+        }
+        EXPECT_EQ(bytesOf(file), found);
+        EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), found);
+        EXPECT_EQ(filesInFolder(), 2U);
+    }
+}
+
+// The copy of a damaged file takes its name only once it is whole, so a kill while it is written leaves no
+// copy cut short, and the next launch keeps a whole one.
+TEST_F(Save, AKillWhileTheDamagedFileIsCopiedLeavesNoCopyCutShort) {
+    store.reset();
+    SaveFile(folder.path(), console)
+        .write({{"totalgold", "500"}, {"stranger", std::string(16 << 20, 'x')}}, true);
+    overwrite(file, 4096, "\xf5");
+    const std::string found = bytesOf(file);
+    const std::string copy = file.filename().string() + ".damaged";
+    for (int round = 0; round < 5; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            std::ostringstream ignored;
+            GameState loaded;
+            SaveStore(loaded, folder.path(), Console(ignored, false)).load();
+            _exit(0);
+        }
+        // Killed as soon as a copy of any name shows in the folder.
+        for (bool seen = false; !seen;) {
+            for (const auto& entry : fs::directory_iterator(folder.path()))
+                seen = seen || entry.path().filename().string().starts_with(copy);
+            int status = 0;
+            if (!seen && waitpid(child, &status, WNOHANG) == child)
+                break;
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with(copy + "-")) {
+                EXPECT_TRUE(bytesOf(entry.path()) == found) << entry.path().filename() << " is cut short";
+                fs::remove(entry.path());
+            }
+        }
+    }
+    open();
+    EXPECT_TRUE(bytesOf(file.string() + ".damaged-1") == found);
 }
 
 TEST_F(Save, AReadErrorIsNotDamageAndOneThatLastsStopsTheGameWithTheFileAsItIs) {
@@ -586,17 +869,23 @@ TEST_F(Save, AFolderThatWillNotSyncIsSaidAndTheNextFlushTriesAgain) {
         EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), found);
     }
     {
-        SCOPED_TRACE("a file that is no database, moved aside");
+        SCOPED_TRACE("a file that is no database");
         store.reset();
         fs::remove(file.string() + ".damaged-1");
         std::ofstream(file) << "Dear Hattie, the peaches are coming along.";
+        const std::string found = bytesOf(file);
         log.str("");
         {
             const FailingFolderSyncs failing;
             open();
+            EXPECT_THAT(log.str(), HasSubstr("could not be copied"));
+            store->flush();
         }
-        EXPECT_THAT(log.str(), HasSubstr("could not be synced"));
-        EXPECT_THAT(bytesOf(file.string() + ".damaged-1"), HasSubstr("peaches"));
+        EXPECT_EQ(bytesOf(file), found);
+        EXPECT_EQ(filesInFolder(), 1U);
+        store->flush();
+        EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), found);
+        EXPECT_EQ(rowsOnDisk().at("totalgold"), "0");
     }
 }
 
