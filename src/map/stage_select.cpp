@@ -63,6 +63,15 @@ void StageSelect::OnBackPress() {
         context.requests.AddExitMenu = true;
 }
 
+// A box left open would come back with its level no longer selected, for the shell clears the selection as
+// the map comes back; and what the store and the team menu showed may no longer hold after a level.
+void StageSelect::handleLeft() {
+    stopDragging();
+    SSInfo->detach();
+    StoreMenuBox.putAway();
+    charactercardselectmenu.putAway();
+}
+
 bool StageSelect::overlaid() const {
     return SSInfo->attached() || StoreMenuBox.showing() || charactercardselectmenu.showing();
 }

@@ -17,7 +17,8 @@ public:
 
     void everyFrame() override;
     void OnBackPress() override;
-    void handleLeft() override { stopDragging(); }
+    // Puts away all that was open, so that the map comes back as one that the player can use.
+    void handleLeft() override;
 
     // Opens the markers, roads and characters that the diamonds now held have earned.
     void LevelCheck();

@@ -198,11 +198,11 @@ void Shell::startLevel(ModeScreen& screen) {
     screen.LevelStartFlag = true;
 }
 
-// Only where a marker could be touched: under the exit dialog or a scene none can, and the level would come
-// in beneath them; and from a touch that asks for another screen the map takes no more.
+// Only where a marker could be touched: under the exit dialog, the awards page or a scene none can, and the
+// level would come in beneath them; and from a touch that asks for another screen the map takes no more.
 bool Shell::enterCatchMe(int stage) {
     if (!stageselect.shown() || curtain.closing() || context.requests.changeAsked() || exitmenu->attached() ||
-        cutsceneclass.playing())
+        context.service->showingAchievements() || cutsceneclass.playing())
         return false;
     context.selection = map::selectionOf({Family::CatchMe, stage});
     startLevel(pursuitgame);

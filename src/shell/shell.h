@@ -27,7 +27,8 @@ public:
     void handleDeactivate();
     void handleActivate();
 
-    // Tells whether the map was in view to enter it from, with neither the exit dialog nor a scene over it.
+    // Tells whether the map was in view to enter it from, with neither the exit dialog, the awards page nor a
+    // scene over it.
     bool enterCatchMe(int stage);
 
 private:

@@ -58,6 +58,11 @@ void CharacterCaredSelectMenu::forgetProgress() {
     ResetUpgrades();
 }
 
+void CharacterCaredSelectMenu::putAway() {
+    RemovePurchaseMenu();
+    close();
+}
+
 void CharacterCaredSelectMenu::everyFrame() {
     const std::size_t hero = cards.current();
     cards.showStats(hero);

@@ -13,6 +13,8 @@ public:
     void open(Node& map);
     void close() { menu->detach(); }
     bool showing() const { return menu->attached(); }
+    // When the map is left: closes it with no dialog left in it, on the card that it was left with.
+    void putAway();
     // After a data reset: makes it look as in a new game.
     void forgetProgress();
 

@@ -17,6 +17,8 @@ public:
     // For the back key: it keeps its tab and its selection.
     void close() { menu->detach(); }
     bool showing() const { return menu->attached(); }
+    // When the map is left: closes it as its own button does, with no notice left in it.
+    void putAway();
     // After a data reset: makes it look as in a new game.
     void forgetProgress();
 

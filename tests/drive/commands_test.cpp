@@ -58,8 +58,9 @@ TEST(Commands, DescribeTheGameAndPlayIt) {
     EXPECT_EQ(ask(game, "back"), json({{"quit", true}}));
 }
 
-// As a marker would: none can be touched under the exit dialog or a scene, which the level would come in
-// beneath, nor once a touch has asked for another screen, which would take the place of the level.
+// As a marker would: none can be touched under the exit dialog, the awards page or a scene, which the level
+// would come in beneath, nor once a touch has asked for another screen, which would take the place of the
+// level.
 TEST(Commands, CatchMeEntersOnlyWhereAMarkerCouldBeTouched) {
     const auto askToLeave = [](TestGame& game) {
         game->back();
@@ -71,6 +72,12 @@ TEST(Commands, CatchMeEntersOnlyWhereAMarkerCouldBeTouched) {
          [](TestGame& game) {
              selectLevel(game, "BattleStage1");
              game->tap("SSInfo.Enter");
+         }},
+        {"the awards page",
+         [](TestGame& game) {
+             game->tap("StageSelect.Achievements"); // Signs in.
+             game->tap("StageSelect.Achievements");
+             EXPECT_TRUE(game.showing("AchievementsScreen"));
          }},
         {"the main menu asked for",
          [](TestGame& game) { game->press(game->node("StageSelect.MainMenu").stageBounds().centre()); }},

@@ -136,16 +136,32 @@ TEST(LevelEntry, APressInTheFrameOfEnterDoesNotReopenTheBoxUnderAScene) {
     EXPECT_EQ(game->context().selection.ProspectorStageSelectValue, 4);
 }
 
-TEST(LevelEntry, ABoxLeftOpenAcrossTheMainMenuLeadsNowhere) {
-    TestGame game(openWorld());
-    game.openMap();
-    game->tap("Stage1");
-    game->tap("StageSelect.MainMenu");
-    game.waitForCurtain();
-    game.openMap();
-    game->tap("SSInfo.Enter");
-    EXPECT_TRUE(game.showing("SSInfo"));
-    EXPECT_FALSE(game.showing("TransitionIMG"));
+// The map comes back with its selection cleared, so a box left open would show a level that Enter no longer
+// leads into.
+TEST(LevelEntry, ABoxLeftOpenAcrossTheMainMenuIsClosedAndItsMarkerLeadsIn) {
+    const struct {
+        const char* marker;
+        const char* screen;
+    } cases[] = {
+        {"Stage1", "testscene"},
+        {"PicStage1", "pictorialgame"},
+        {"ProspectStage1", "prospectorgame"},
+        {"BattleStage2", "battlegame"},
+    };
+    for (const auto& [marker, screen] : cases) {
+        SCOPED_TRACE(marker);
+        TestGame game(openWorld());
+        game.openMap();
+        game->tap(marker);
+        game->tap("StageSelect.MainMenu");
+        game.waitForCurtain();
+        game.openMap();
+        EXPECT_FALSE(game.showing("SSInfo"));
+        game->tap(marker);
+        game->tap("SSInfo.Enter");
+        game.waitForCurtain();
+        EXPECT_TRUE(game.showing(screen));
+    }
 }
 
 } // namespace

@@ -167,6 +167,83 @@ TEST(MapBackKey, ClosesWhatIsOpenBeforeItAsksToExit) {
     EXPECT_TRUE(game.showing("ExitConfirmationMenu"));
 }
 
+// Whatever was open as the map went, the map that comes back has nothing of its own open: the back key asks
+// to leave the game at once, and the store and the team menu open on their first page with no notice in them.
+TEST(MapReturn, BringsBackNothingThatWasOpen) {
+    const auto tapAll = [](std::initializer_list<const char*> paths) {
+        return [paths](TestGame& game) {
+            for (const char* path : paths)
+                game->tap(path);
+        };
+    };
+    const auto back = [](TestGame& game) {
+        game->back();
+        game->frames(1);
+    };
+    const auto byTheMainMenu = [](TestGame& game) {
+        game->tap("StageSelect.MainMenu");
+        game.waitForCurtain();
+        game.openMap();
+    };
+    const auto byCatchMe = [&](TestGame& game) {
+        game->enterCatchMe(1);
+        game.waitForCurtain();
+        back(game);
+        game->tap("PauseScreen.ExitStage");
+        game.waitForCurtain();
+    };
+    const struct {
+        const char* what;
+        std::function<void(TestGame&)> open;
+        std::function<void(TestGame&)> away;
+    } cases[] = {
+        {"a box, by the main menu", tapAll({"Stage1"}), byTheMainMenu},
+        {"a box closed by its button", tapAll({"Stage1", "CloseInfo"}), byTheMainMenu},
+        {"a box, by a level", tapAll({"PicStage1"}), byCatchMe},
+        {"the store, with a notice and on its awards",
+         [&](TestGame& game) {
+             tapAll({"GotoStore", "StoreMenu.Health1", "StoreBG.Purchase"})(game);
+             ASSERT_TRUE(game.showing("StoreLackofFundsNotice"));
+             game->tap("StoreMenu.AwardsTab");
+         },
+         byTheMainMenu},
+        {"the store put away on its awards",
+         [&](TestGame& game) {
+             tapAll({"GotoStore", "StoreMenu.AwardsTab"})(game);
+             back(game);
+         },
+         byCatchMe},
+        {"the team menu put away with a notice",
+         [&](TestGame& game) {
+             tapAll({"OpenTeamSelect", "PurchaseUpgrade"})(game);
+             ASSERT_TRUE(game.showing("TeamUpgradeLackofDiamondsNotice"));
+             back(game);
+         },
+         byCatchMe},
+    };
+    for (const auto& [what, open, away] : cases) {
+        SCOPED_TRACE(what);
+        TestGame game(openWorld());
+        game.openMap();
+        open(game);
+        away(game);
+        ASSERT_TRUE(game.showing("StageSelect"));
+        for (const char* overlay : {"SSInfo", "StoreMenu", "CharacterCaredSelectMenu"})
+            EXPECT_FALSE(game.showing(overlay)) << overlay;
+        back(game);
+        EXPECT_TRUE(game.showing("ExitConfirmationMenu"));
+        back(game);
+
+        game->tap("GotoStore");
+        EXPECT_TRUE(game.showing("StoreMenu.ItemTab.Open"));
+        EXPECT_FALSE(game.showing("StoreMenu.AwardsTab.Open"));
+        EXPECT_FALSE(game.showing("StoreLackofFundsNotice"));
+        back(game);
+        game->tap("OpenTeamSelect");
+        EXPECT_FALSE(game.showing("TeamUpgradeLackofDiamondsNotice"));
+    }
+}
+
 TEST(Notices, APromptStaysUntilItIsPressedAndThenNeverReturns) {
     const struct {
         double before;

@@ -90,6 +90,7 @@ TEST(Audio, ATrackThatPlaysOutItsLastLoopFadesOutAtItsEnd) {
         const auto heard = hearFrames(mixer, 0.4, [&] { audio.reportCompletions(); });
         const auto sounding = std::ranges::find_if(heard.rbegin(), heard.rend(),
                                                    [&](const StereoSample& s) { return loudest(s) > 0; });
+        ASSERT_TRUE(sounding != heard.rend()) << symbol << ": the mix was all silence";
 
         EXPECT_EQ(completions, 1) << symbol;
         EXPECT_EQ(playback->position(), length) << symbol;

@@ -86,6 +86,7 @@ float peakOf(const StereoSample& sample) {
 
 TEST(ABusyChase, IsHeardWithinItsMusicAndLeavesTheMusicLevel) {
     const std::vector<Heard> effects = playBusyChase();
+    ASSERT_FALSE(effects.empty()) << "the chase played no sound";
     const std::size_t length = effects.back().sample + SampleRate * 3 / 2;
     const auto music = render(true, {}, length);
     const auto sounds = sumOf(effects, length);
