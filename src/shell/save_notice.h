@@ -14,12 +14,12 @@ public:
 
     // Tells whether the flushes since the last frame have news, and makes the banner say it.
     bool hasNews();
+    // Why progress is not on the disk, the save's reason before the achievements'; nothing once all of it is.
+    std::optional<SaveFile::Failure> failing() const;
 
     Banner banner;
 
 private:
-    std::optional<SaveFile::Failure> failing() const;
-
     Context& context;
     bool unsaved = false;
 };

@@ -137,14 +137,16 @@ void Shell::showBanner(Banner& banner) {
 // away from under it. The map asked for the dialog when it found nothing open, but a touch in the frame of
 // the key may have opened something since, which the key would close first: the awards page would even hide
 // the dialog. The dialog must not promise a save that was not made: what is only in memory, such as an
-// award's diamonds, is flushed as it opens, and its words follow that flush.
+// award's diamonds, is flushed as it opens, the achievements with the save, and its words follow that flush
+// as the sign does.
 void Shell::toggleExitMenu() {
     if (exitmenu->attached()) {
         exitmenu->detach();
     } else if (!cutsceneclass.playing() && !changing() && !stageselect.overlaid() &&
                !context.service->showingAchievements()) {
         context.savedata1.flush();
-        (*exitmenu)["Panel.Words"].setText(context.savedata1.failing() ? UnsavedExitWords : savedExitWords);
+        context.service->flush();
+        (*exitmenu)["Panel.Words"].setText(savenotice.failing() ? UnsavedExitWords : savedExitWords);
         root.add(exitmenu);
     }
 }

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -317,6 +318,109 @@ TEST(GameService, WritesNothingOverWhatCouldNotBeMovedAside) {
     // Read from a pipe, the contents would wait for a writer.
     ASSERT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
     EXPECT_EQ(contents(file), "award4 0.5\n");
+}
+
+// The files in the folder, by name.
+std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+// A read that fails may pass, as the save's may, and the launch looks a few times before it gives up.
+TEST(GameService, ReadsAFileWhoseReadFailsOnlyAtFirst) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "achievements.txt";
+    std::ofstream(file) << "award13 1\naward4 1\n";
+    Browser device;
+    std::ostringstream log;
+    Platform platform = [&] {
+        const FailingFileCalls passing(FailingFileCalls::Call::Read, "achievements.txt", EIO, 3);
+        return Platform({testAssets(), device, Console(log, false), folder.path()});
+    }();
+    EXPECT_EQ(shown(platform).at("award4"), "100%");
+    EXPECT_EQ(platform.service->failing(), std::nullopt);
+    platform.service->report("award13", 0.002);
+    EXPECT_EQ(contents(file), "award13 1\naward4 1\n");
+    EXPECT_EQ(log.str(), "");
+}
+
+// A file that still cannot be read may hold what the player has earned, so nothing is written over it: the
+// sign says that the achievements are not kept, and each later report, the close among them, looks again.
+// Once a look reads it, its achievements and the run's are written together.
+TEST(GameService, WritesNothingOverAFileThatCouldNotBeRead) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "achievements.txt";
+    const std::string found = "award13 1\naward4 1\n";
+    std::ofstream(file) << found;
+    Browser device;
+    std::ostringstream log;
+    const Host host{testAssets(), device, Console(log, false), folder.path()};
+    std::optional<FailingFileCalls> failing(std::in_place, FailingFileCalls::Call::Read, "achievements.txt",
+                                            EIO);
+    {
+        Platform platform(host);
+        EXPECT_EQ(platform.service->failing(), GameService::Failure::Other);
+        EXPECT_EQ(lines(log), 1) << log.str();
+        EXPECT_THAT(log.str(), testing::HasSubstr("could not read it (Input/output error)"));
+        EXPECT_THAT(log.str(), testing::HasSubstr("nothing is written over it"));
+        platform.service->report("award13", 0.002);
+        platform.service->report("award4", 0.25);
+        platform.service->flush();
+        EXPECT_EQ(platform.service->failing(), GameService::Failure::Other);
+    }
+    failing.reset();
+    EXPECT_EQ(contents(file), found);
+    EXPECT_THAT(filesIn(folder.path()), testing::ElementsAre("achievements.txt"));
+    EXPECT_EQ(lines(log), 1) << log.str();
+
+    failing.emplace(FailingFileCalls::Call::Read, "achievements.txt", EIO);
+    Platform platform(host);
+    platform.service->report("award19", 0.5);
+    failing.reset();
+    platform.service->report("award19", 0.5);
+    EXPECT_EQ(contents(file), "award13 1\naward19 0.5\naward4 1\n");
+    EXPECT_EQ(platform.service->failing(), std::nullopt);
+    EXPECT_EQ(shown(platform).at("award4"), "100%");
+    EXPECT_EQ(lines(log), 3) << log.str();
+    EXPECT_THAT(log.str(), testing::HasSubstr("it can be read again; the achievements are written again"));
+}
+
+// Root may read any file, so the test drops to nobody, who owns the folder and may replace the file in it.
+TEST(GameService, WritesNothingOverAFileThatThePlayerMayNotRead) {
+    constexpr uid_t Nobody = 65534;
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "achievements.txt";
+    const std::string found = "award13 1\naward4 1\n";
+    std::ofstream(file) << found;
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(folder.path().c_str(), Nobody, Nobody), 0);
+        ASSERT_EQ(chown(file.c_str(), Nobody, Nobody), 0);
+    }
+    Browser device;
+    const Host host{testAssets(), device, Console(std::cerr, false), folder.path()};
+    const pid_t child = fork();
+    if (child == 0) {
+        if (root && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(2);
+        {
+            Platform platform(host);
+            platform.service->report("award13", 0.002);
+            if (platform.service->failing() != GameService::Failure::Other)
+                _exit(3);
+        }
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(contents(file), found);
+    EXPECT_THAT(filesIn(folder.path()), testing::ElementsAre("achievements.txt"));
 }
 
 TEST(GameService, SaysAFolderThatWillNotSync) {

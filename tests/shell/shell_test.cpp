@@ -465,6 +465,15 @@ TEST(SaveNotice, StaysAboveTheClosingScene) {
     }
 }
 
+// What the exit dialog says as it opens over the map, which it then leaves.
+std::string askToLeave(TestGame& game) {
+    game->back();
+    game->frames(1);
+    std::string words = game.text("ExitConfirmationMenu.Words");
+    game->tap("ExitConfirmationMenu.No");
+    return words;
+}
+
 // Leaving loses what only memory holds, so the dialog flushes as it opens, says so while that flush fails,
 // and promises again once one goes through.
 TEST(SaveNotice, TheExitDialogPromisesNoSaveThatFailed) {
@@ -472,13 +481,7 @@ TEST(SaveNotice, TheExitDialogPromisesNoSaveThatFailed) {
     save.TotalGold = 5000;
     TestGame game(save);
     game.openMap();
-    const auto askToLeave = [&] {
-        game->back();
-        game->frames(1);
-        std::string words = game.text("ExitConfirmationMenu.Words");
-        game->tap("ExitConfirmationMenu.No");
-        return words;
-    };
+    const auto askToLeave = [&] { return kestrow::askToLeave(game); };
     EXPECT_THAT(askToLeave(), testing::StartsWith("Your progress is saved."));
     const auto buy = [&] {
         game->tap("GotoStore");
@@ -504,6 +507,49 @@ TEST(SaveNotice, TheExitDialogPromisesNoSaveThatFailed) {
         EXPECT_THAT(askToLeave(), testing::HasSubstr("could not be saved"));
     }
     EXPECT_THAT(askToLeave(), testing::StartsWith("Your progress is saved."));
+}
+
+// The achievements are progress too: the dialog says what the sign says of them, and its flush tries them
+// again.
+TEST(SaveNotice, TheExitDialogPromisesNoAchievementsThatWereNotKept) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string what;
+        std::function<std::shared_ptr<void>(const fs::path& folder)> fault;
+    };
+    const std::vector<Case> cases{
+        {"a folder at the name of their draft",
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "achievements.txt.new");
+             return std::shared_ptr<void>(nullptr,
+                                          [folder](void*) { fs::remove(folder / "achievements.txt.new"); });
+         }},
+        {"a file that cannot be read",
+         [](const fs::path&) {
+             return std::make_shared<FailingFileCalls>(FailingFileCalls::Call::Read, "achievements.txt", EIO);
+         }},
+    };
+    GameState save = seasonedState();
+    save.AwardCounterArray[static_cast<std::size_t>(Award::MenuItemsClicked)] = 3;
+    for (const auto& [what, fault] : cases) {
+        SCOPED_TRACE(what);
+        TestGame game(save);
+        const fs::path file = game.saveFolder() / "achievements.txt";
+        std::ofstream(file) << "award4 1\n";
+        std::shared_ptr<void> failing = fault(game.saveFolder());
+        game.restart();
+        game.openMap();
+        game->frames(1);
+        EXPECT_TRUE(game.showing("SaveNotice.Unsaved"));
+        EXPECT_FALSE(game->context().savedata1.failing()) << "the save itself went through";
+        EXPECT_THAT(askToLeave(game), testing::HasSubstr("could not be saved"));
+        failing.reset();
+        EXPECT_THAT(askToLeave(game), testing::StartsWith("Your progress is saved."));
+        std::ifstream in(file);
+        const std::string kept{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_THAT(kept, testing::HasSubstr("award4 1\n"));
+        EXPECT_THAT(kept, testing::HasSubstr("award13 0.006"));
+    }
 }
 
 // The damage is found as the save is read, before the main menu; the notice stands over the menu until it is

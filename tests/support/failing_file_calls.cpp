@@ -1,4 +1,4 @@
-// The system's write() and rename() for this whole program, which fail as a FailingFileCalls tells.
+// The system's write(), read() and rename() for this whole program, which fail as a FailingFileCalls tells.
 
 #include "support/failing_file_calls.h"
 
@@ -28,6 +28,16 @@ extern "C" ssize_t write(int file, const void* data, std::size_t size) {
     static const auto real = reinterpret_cast<Write>(dlsym(RTLD_NEXT, "write"));
     using kestrow::FailingFileCalls;
     if (FailingFileCalls::on && FailingFileCalls::fails(FailingFileCalls::Call::Write, pathOf(file)))
+        return -1;
+    return real(file, data, size);
+}
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" ssize_t read(int file, void* data, std::size_t size) {
+    using Read = ssize_t (*)(int, void*, std::size_t);
+    static const auto real = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "read"));
+    using kestrow::FailingFileCalls;
+    if (FailingFileCalls::on && FailingFileCalls::fails(FailingFileCalls::Call::Read, pathOf(file)))
         return -1;
     return real(file, data, size);
 }

@@ -29,6 +29,8 @@ public:
     virtual bool closeAchievements() = 0;
     virtual bool showingAchievements() const = 0;
 
+    // Tries again at once to keep what the reports hold, if anything of it is not kept yet.
+    virtual void flush() = 0;
     // Why the reports last failed to be kept; nothing once they are. The next report tries again.
     virtual std::optional<Failure> failing() const = 0;
 

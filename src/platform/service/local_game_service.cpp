@@ -13,10 +13,12 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 namespace kestrow {
@@ -24,6 +26,9 @@ namespace {
 
 // Many times the size of a file with every achievement: anything larger is not the game's.
 constexpr std::size_t LargestFile = 64 * 1024;
+// A read that fails at the launch is tried this many times in all, with a longer wait before each.
+constexpr int Looks = 4;
+constexpr std::chrono::milliseconds FirstWait{50};
 
 // A line as the game writes it: an id and a number, and nothing else.
 std::optional<std::pair<std::string, double>> parse(const std::string& line) {
@@ -69,7 +74,12 @@ void LocalGameService::report(std::string_view achievement, double progress) {
         best = progress;
         unwritten = true;
     }
-    if (unwritten)
+    if (unwritten || unread)
+        store();
+}
+
+void LocalGameService::flush() {
+    if (unwritten || unread)
         store();
 }
 
@@ -91,39 +101,72 @@ bool LocalGameService::closeAchievements() {
     return static_cast<bool>(std::exchange(screen, {}));
 }
 
+// A read that fails may pass, as the save's may: the file is looked at a few times, with a longer wait before
+// each. If it still cannot be read, it may hold achievements that the player has earned, so nothing is
+// written over it until a later look can read it.
+void LocalGameService::load() {
+    std::string trouble;
+    for (int attempt = 0; attempt < Looks; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(FirstWait * attempt);
+        if (std::optional<Found> found = look(trouble)) {
+            if (const std::string damage = take(std::move(*found)); !damage.empty())
+                store(damage);
+            return;
+        }
+    }
+    unread = true;
+    failure = Failure::Other;
+    console.warn(file.string() + ": could not read it (" + trouble +
+                 "), so it is left as it is, and nothing is written over it until it can be read; "
+                 "the game will try again");
+}
+
 // Read without waiting, so that a pipe at its name cannot hold up the launch, and no further than a file of
 // the game's can reach, so that a device cannot fill the memory.
-void LocalGameService::load() {
+std::optional<LocalGameService::Found> LocalGameService::look(std::string& trouble) const {
     const int in = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A folder that is not there is the save's to say.
+    if (in < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return Found{};
     if (in < 0) {
-        // A folder that is not there is the save's to say.
-        if (errno != ENOENT && errno != ENOTDIR)
-            console.warn("could not read " + file.string() + ": " + errorText());
-        return;
+        trouble = errorText();
+        return std::nullopt;
     }
     struct stat status {};
-    bool sane = fstat(in, &status) == 0 && S_ISREG(status.st_mode) &&
-                static_cast<std::size_t>(status.st_size) <= LargestFile;
-    std::string bytes;
+    if (fstat(in, &status) != 0) {
+        trouble = errorText();
+        close(in);
+        return std::nullopt;
+    }
+    Found found{S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) <= LargestFile
+                    ? Found::Kind::Lines
+                    : Found::Kind::Foreign,
+                {}};
     std::array<char, 4096> buffer{};
-    for (ssize_t count = 0; sane && (count = read(in, buffer.data(), buffer.size())) != 0;) {
+    for (ssize_t count = 0;
+         found.kind == Found::Kind::Lines && (count = read(in, buffer.data(), buffer.size())) != 0;) {
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
-            console.warn("could not read " + file.string() + ": " + errorText());
+            trouble = errorText();
             close(in);
-            return;
+            return std::nullopt;
         }
-        bytes.append(buffer.data(), static_cast<std::size_t>(count));
-        sane = bytes.size() <= LargestFile;
+        found.bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        if (found.bytes.size() > LargestFile)
+            found.kind = Found::Kind::Foreign;
     }
     close(in);
-    if (!sane) {
-        keepAside("it is not a file of the game's, so no achievement is kept");
-        return;
-    }
+    return found;
+}
 
-    std::istringstream lines(bytes);
+std::string LocalGameService::take(Found found) {
+    if (found.kind == Found::Kind::Foreign)
+        keepAside("it is not a file of the game's, so no achievement is kept");
+    if (found.kind != Found::Kind::Lines)
+        return {};
+    std::istringstream lines(found.bytes);
     std::string damaged;
     int damagedLines = 0;
     int number = 0;
@@ -139,12 +182,12 @@ void LocalGameService::load() {
             ++damagedLines;
         }
     }
-    if (!damaged.empty()) {
-        unkept = std::move(bytes);
-        unwritten = true;
-        store(damagedLines == 1 ? "its line " + damaged + " is damaged and was skipped"
-                                : "its lines " + damaged + " are damaged and were skipped");
-    }
+    if (damaged.empty())
+        return {};
+    unkept = std::move(found.bytes);
+    unwritten = true;
+    return damagedLines == 1 ? "its line " + damaged + " is damaged and was skipped"
+                             : "its lines " + damaged + " are damaged and were skipped";
 }
 
 // Nothing that the game could read is lost by the move, and whatever it is keeps its name until it can go.
@@ -161,12 +204,27 @@ void LocalGameService::keepAside(const std::string& reason) {
                  (synced ? "" : ", though its folder could not be synced"));
 }
 
+// A file that could not be read is looked at once more first, and nothing is written over it while it still
+// cannot be: that is the same run of failures, and said already.
 void LocalGameService::store(const std::string& found) {
-    const Outcome outcome = write();
-    std::string line = file.string() + ": " + found;
+    std::string damage = found;
+    std::string line = file.string() + ": ";
+    const bool reread = unread;
+    if (unread) {
+        std::string trouble;
+        std::optional<Found> again = look(trouble);
+        if (!again)
+            return;
+        unread = false;
+        line.append("it can be read again");
+        damage = take(std::move(*again));
+    }
     const auto add = [&line](const std::string& part) {
         line.append(line.ends_with(": ") ? "" : "; ").append(part);
     };
+    if (!damage.empty())
+        add(damage);
+    const Outcome outcome = write();
     if (outcome.kept)
         add("the file as found is kept as " + outcome.kept->string());
     const bool failingBefore = failure.has_value();
@@ -178,7 +236,7 @@ void LocalGameService::store(const std::string& found) {
     } else {
         failure = failureOf(outcome.error);
         const std::string why = outcome.failed + " (" + outcome.error.message() + ")";
-        if (found.empty())
+        if (damage.empty())
             add(why);
         else if (outcome.replaced)
             add("its good lines are written anew, but " + why);
@@ -186,7 +244,8 @@ void LocalGameService::store(const std::string& found) {
             add("it stays as found, since its good lines could not be written anew: " + why);
         line.append(", and the game will try again");
     }
-    if (!line.ends_with(": ") && !(outcome.error && failingBefore))
+    // Within a run of failures only news is said: what the file was found to be once it could be read.
+    if (!line.ends_with(": ") && !(outcome.error && failingBefore && !reread && damage.empty()))
         console.warn(line);
 }
 
