@@ -248,6 +248,8 @@ TEST_F(Save, ARowThatCannotBeReadCostsOnlyItsOwnValue) {
         before.TotalGold = 1'000'000;
         before.TotalDiamonds = 40;
         before.LevelDiamondArray[2] = 3;
+        // Bought in order, so that nothing else in the save tells the lost step.
+        before.purchased(Upgrade::DefenseCPDecrease) = true;
         before.purchased(Upgrade::AttackCPDecrease) = true;
         before.Vantre1StoryComplete = true;
         kestrow::writeSave(folder.path(), before);
