@@ -174,13 +174,6 @@ void SaveStore::load() {
     loaded = true;
 }
 
-std::size_t SaveStore::keyCount() {
-    std::size_t keys = 0;
-    const GameState state;
-    forEachKey(state, [&](std::string_view, const auto&) { ++keys; });
-    return keys;
-}
-
 void SaveStore::writeField(const void* field, std::size_t size) {
     const std::size_t offset =
         reinterpret_cast<std::uintptr_t>(field) - reinterpret_cast<std::uintptr_t>(&state);

@@ -36,8 +36,6 @@ public:
     // What damage that load() found cost, if it found any, so that the player is told before play goes on.
     // Its lost keys are those whose values the keys that were kept do not tell.
     const std::optional<SaveFile::Damage>& damage() const { return cost; }
-    // How many keys the save holds, of which damage() may have lost some.
-    static std::size_t keyCount();
 
     // Why the last flush failed; nothing once one has gone through.
     std::optional<SaveFile::Failure> failing() const { return file.failing(); }
