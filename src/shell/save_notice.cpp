@@ -114,15 +114,14 @@ void DamageNotice::keepOnTop() {
 std::string DamageNotice::whatWasKept(const SaveFile::Damage& damage) {
     if (damage.newGame)
         return "Nothing in it could be read, so this is a new game.";
-    if (damage.lost.empty())
-        return "All of it could still be read, and all of it is kept.";
     // In the order of the things, gold first, whatever the order of the keys.
     std::vector<std::string_view> lost;
     for (const std::string_view thing : Things)
         if (std::ranges::any_of(damage.lost, [&](const std::string& key) { return holding(key) == thing; }))
             lost.push_back(thing);
+    // Where the lost keys were told by the rest, or there were none, the player has lost nothing.
     if (lost.empty())
-        return "Some of it could not be read, but all of your progress in it is kept.";
+        return "Some of it was damaged, but all of your progress in it is kept.";
     const std::size_t kept = Things.size() - lost.size();
     if (kept == 0)
         return "None of your progress in it could be read, so it all starts over.";

@@ -605,9 +605,8 @@ TEST(DamageNotice, CountsAndNamesWhatThePlayerSees) {
         {{"awardnotificationused", "menupromptcount", "awardcompletionarray"},
          "Most of it could still be read: 12 of the 14 parts of your progress are kept. Starting over: "
          "awards and the map's notes."},
-        {{"levelsplayed", "upgradearray"},
-         "Some of it could not be read, but all of your progress in it is kept."},
-        {{}, "All of it could still be read, and all of it is kept."},
+        {{"levelsplayed", "upgradearray"}, "Some of it was damaged, but all of your progress in it is kept."},
+        {{}, "Some of it was damaged, but all of your progress in it is kept."},
         {most, "Some of it could still be read: 3 of the 14 parts of your progress are kept. Starting over: "
                "River Rush levels, Signs levels, Gold Rush levels, Catch Me levels, Showdown battles, your "
                "team, tonics, River Rush items, awards, the map's notes and the story."},
