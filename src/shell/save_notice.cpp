@@ -16,8 +16,16 @@ std::string_view reason(SaveFile::Failure failure) {
     return "The save could not be written. The game will try again.";
 }
 
-// What each key of the save holds, in the player's words. Several keys may hold one thing.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 25> Holdings{{
+// What the player sees of the save, in the player's words, in the order in which the notice names them.
+constexpr std::array<std::string_view, 14> Things{
+    "your gold",       "your diamonds",    "River Rush levels", "Signs levels", "Gold Rush levels",
+    "Catch Me levels", "Showdown battles", "your team",         "tonics",       "River Rush items",
+    "upgrades",        "awards",           "the map's notes",   "the story",
+};
+
+// What each key of the save holds of them. Several keys may hold one thing. The count of levels played and
+// the array that nothing raises hold nothing that the player sees, so the notice does not name them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 23> Holdings{{
     {"totalgold", "your gold"},
     {"totaldiamonds", "your diamonds"},
     {"leveldiamondarray", "River Rush levels"},
@@ -35,21 +43,22 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 25> Holdings
     {"itemsarray", "River Rush items"},
     {"itemusedarray", "River Rush items"},
     {"itemupgradearray", "River Rush items"},
-    {"upgradearray", "upgrades"},
     {"awardcounterarray", "awards"},
     {"awardcompletionarray", "awards"},
-    {"awardnotificationused", "awards"},
     {"menupromptcount", "the map's notes"},
-    {"upgradepurchasenotificationused", "the store's notes"},
+    {"awardnotificationused", "the map's notes"},
+    {"upgradepurchasenotificationused", "the map's notes"},
     {"vantre1storycomplete", "the story"},
-    {"levelsplayed", "the count of levels played"},
 }};
 
-std::string_view holding(std::string_view key) {
+// Nothing for a key that holds nothing that the player sees.
+std::optional<std::string_view> holding(std::string_view key) {
     const auto* row = std::ranges::find(Holdings, key, &std::pair<std::string_view, std::string_view>::first);
     if (row != Holdings.end())
         return row->second;
-    return key.ends_with("purchased") ? "upgrades" : "other entries";
+    if (key.ends_with("purchased"))
+        return "upgrades";
+    return std::nullopt;
 }
 
 // "a", "a and b", "a, b and c".
@@ -105,25 +114,21 @@ void DamageNotice::keepOnTop() {
 std::string DamageNotice::whatWasKept(const SaveFile::Damage& damage) {
     if (damage.newGame)
         return "Nothing in it could be read, so this is a new game.";
-    if (damage.lost.empty())
-        return "All of it could still be read, and all of it is kept.";
-    const std::size_t keys = SaveStore::keyCount();
-    const std::size_t kept = keys - std::min(keys, damage.lost.size());
+    // In the order of the things, gold first, whatever the order of the keys.
+    std::vector<std::string_view> lost;
+    for (const std::string_view thing : Things)
+        if (std::ranges::any_of(damage.lost, [&](const std::string& key) { return holding(key) == thing; }))
+            lost.push_back(thing);
+    // Where the lost keys were told by the rest, or there were none, the player has lost nothing.
+    if (lost.empty())
+        return "Some of it was damaged, but all of your progress in it is kept.";
+    const std::size_t kept = Things.size() - lost.size();
     if (kept == 0)
         return "None of your progress in it could be read, so it all starts over.";
-    // In the order of the table, gold first, whatever the order of the keys.
-    std::vector<std::string_view> lost;
-    for (const std::string& key : damage.lost)
-        lost.push_back(holding(key));
-    const auto rank = [](std::string_view thing) {
-        return std::ranges::find(Holdings, thing, &std::pair<std::string_view, std::string_view>::second) -
-               Holdings.begin();
-    };
-    std::ranges::sort(lost, {}, rank);
-    lost.erase(std::unique(lost.begin(), lost.end()), lost.end());
-    return std::string(kept * 2 >= keys ? "Most" : "Some") +
-           " of it could still be read, and is kept: " + std::to_string(kept) + " of its " +
-           std::to_string(keys) + " entries. These start over: " + listOf(lost) + ".";
+    return std::string(kept * 2 >= Things.size() ? "Most" : "Some") +
+           " of it could still be read: " + std::to_string(kept) + " of the " +
+           std::to_string(Things.size()) +
+           " parts of your progress are kept. Starting over: " + listOf(lost) + ".";
 }
 
 std::string DamageNotice::whereItLies(const SaveFile::Damage& damage) {

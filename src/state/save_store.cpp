@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -91,6 +92,54 @@ json encode(const Field& field, Limits limits) {
     }
 }
 
+// Whether an upgrade's step comes before another's in the same family.
+bool comesBefore(Upgrade earlier, Upgrade later) {
+    for (std::optional<Upgrade> step = prerequisiteOf(later); step; step = prerequisiteOf(*step))
+        if (*step == earlier)
+            return true;
+    return false;
+}
+
+// Gives the lost keys whose values the kept ones tell by the game's own rules those values, and returns the
+// keys that stay lost. Where the default is what a key must have held, it is not lost either.
+std::vector<std::string> recover(GameState& state, const std::vector<std::string>& lost) {
+    const auto isLost = [&](std::string_view key) { return std::ranges::find(lost, key) != lost.end(); };
+    const auto isRecovered = [&](std::string_view key) {
+        // A tier was paid when its counter met it, so a counter that is kept tells its tiers.
+        if (key == "awardcompletionarray" && !isLost("awardcounterarray")) {
+            for (std::size_t award = 0; award < AwardCount; ++award)
+                for (std::size_t tier = 0; tier < TierCount; ++tier)
+                    state.AwardCompletionArray[award][tier] =
+                        state.AwardCounterArray[award] >= AwardCompletionCountNeededArray[award][tier] ? 1
+                                                                                                       : 0;
+            return true;
+        }
+        const auto* upgradeKey = std::ranges::find(UpgradeSaveKeys, key);
+        if (upgradeKey == UpgradeSaveKeys.end())
+            return false;
+        // A step was bought if a later one of its family was, and not if an earlier one was not.
+        const auto upgrade = static_cast<Upgrade>(upgradeKey - UpgradeSaveKeys.begin());
+        bool bought = false;
+        bool notBought = false;
+        for (std::size_t other = 0; other < UpgradeCount; ++other) {
+            const auto step = static_cast<Upgrade>(other);
+            if (isLost(UpgradeSaveKeys[other]))
+                continue;
+            bought = bought || (comesBefore(upgrade, step) && state.purchased(step));
+            notBought = notBought || (comesBefore(step, upgrade) && !state.purchased(step));
+        }
+        if (bought == notBought)
+            return false;
+        state.purchased(upgrade) = bought;
+        return true;
+    };
+    std::vector<std::string> unknown;
+    for (const std::string& key : lost)
+        if (!isRecovered(key))
+            unknown.push_back(key);
+    return unknown;
+}
+
 } // namespace
 
 SaveStore::SaveStore(GameState& state, const std::filesystem::path& folder, Console console)
@@ -118,15 +167,11 @@ void SaveStore::load() {
             damaged.emplace_back(key);
     });
     file.sayDamage(damaged, missing);
+    cost = file.damageSaid();
+    if (cost && !cost->newGame)
+        cost->lost = recover(state, cost->lost);
     written = state;
     loaded = true;
-}
-
-std::size_t SaveStore::keyCount() {
-    std::size_t keys = 0;
-    const GameState state;
-    forEachKey(state, [&](std::string_view, const auto&) { ++keys; });
-    return keys;
 }
 
 void SaveStore::writeField(const void* field, std::size_t size) {

@@ -34,9 +34,8 @@ public:
     // again.
     void flush();
     // What damage that load() found cost, if it found any, so that the player is told before play goes on.
-    const std::optional<SaveFile::Damage>& damage() const { return file.damageSaid(); }
-    // How many keys the save holds, of which damage() may have lost some.
-    static std::size_t keyCount();
+    // Its lost keys are those whose values the keys that were kept do not tell.
+    const std::optional<SaveFile::Damage>& damage() const { return cost; }
 
     // Why the last flush failed; nothing once one has gone through.
     std::optional<SaveFile::Failure> failing() const { return file.failing(); }
@@ -60,6 +59,7 @@ private:
     GameState written; // Only its numbers and flags count.
     std::set<const void*> erased;
     SaveFile file;
+    std::optional<SaveFile::Damage> cost;
     bool loaded = false;
     bool cleared = false;
 };

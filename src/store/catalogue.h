@@ -27,7 +27,6 @@ struct UpgradeOffer {
     std::string_view name;
     Upgrade upgrade;
     int cost; // In diamonds.
-    std::optional<Upgrade> prerequisite;
     std::string_view description;
 };
 

@@ -33,6 +33,59 @@ TEST(AwardCheck, PaysEachTierThatIsReachedOnce) {
     }
 }
 
+// Each tier that a counter meets was paid when the counter met it, so a save that lost the row of paid tiers
+// but kept the counters pays none of them again, however often that row is lost.
+TEST(AwardCheck, PaysNothingAgainWhenTheRowOfPaidTiersIsLost) {
+    GameState save = seasonedState();
+    save.TotalDiamonds = 1019;
+    for (std::size_t award = 0; award < AwardCount; ++award) {
+        // From none of an award's tiers to all five.
+        const auto& needed = AwardCompletionCountNeededArray[award];
+        save.AwardCounterArray[award] = award % 6 == 5 ? 0 : needed[award % 6] + award % 2;
+        for (std::size_t tier = 0; tier < TierCount; ++tier)
+            save.AwardCompletionArray[award][tier] = save.AwardCounterArray[award] >= needed[tier] ? 1 : 0;
+    }
+    const GameState fresh;
+    const struct {
+        std::vector<std::string> lost;
+        GameState after;
+    } cases[] = {
+        {{"awardcompletionarray"}, save},
+        {{"awardcounterarray"},
+         [&] {
+             GameState after = save;
+             after.AwardCounterArray = fresh.AwardCounterArray;
+             return after;
+         }()},
+        {{"awardcompletionarray", "awardcounterarray"},
+         [&] {
+             GameState after = save;
+             after.AwardCounterArray = fresh.AwardCounterArray;
+             after.AwardCompletionArray = fresh.AwardCompletionArray;
+             return after;
+         }()},
+    };
+    for (const auto& [lost, after] : cases) {
+        SCOPED_TRACE(testing::PrintToString(lost));
+        const TempFolder folder;
+        writeSave(folder.path(), save);
+        for (int launch = 0; launch < 2; ++launch) {
+            SaveFile::Rows damage;
+            for (const std::string& key : lost)
+                damage[key] = "null";
+            SaveFile(folder.path(), Console(std::cerr, false)).write(damage, false);
+            std::ostringstream log;
+            Driver game(testAssets(), folder.path(), 1, Console(log, false));
+            game.frames(600);
+            ASSERT_TRUE(game.find("DamageNotice")) << launch;
+            const GameState& state = game.context().state;
+            EXPECT_EQ(state.TotalDiamonds, 1019) << launch;
+            EXPECT_EQ(state.AwardCounterArray, after.AwardCounterArray) << launch;
+            EXPECT_EQ(state.AwardCompletionArray, after.AwardCompletionArray) << launch;
+        }
+    }
+}
+
 TEST(AwardCheck, ReportsLostAlliesOnlyAtTheLastTier) {
     for (const auto& [lost, report] : {std::pair{89, ""}, {90, "award14 1"}}) {
         GameState save = seasonedState();

@@ -1,4 +1,5 @@
 #include "platform/audio/vorbis_stream.h"
+#include "shell/save_notice.h"
 #include "support/campaign.h"
 #include "support/failing_file_calls.h"
 #include "support/failing_writes.h"
@@ -564,7 +565,7 @@ TEST(DamageNotice, SaysBeforePlayGoesOnWhatWasKeptAndWhereTheFileAsFoundLies) {
         int gold;
     } cases[] = {
         {"one row", [&](std::string& bytes) { keep(bytes, "totaldiamonds"); },
-         "Most of it could still be read, and is kept: 52 of its 53 entries. These start over: your "
+         "Most of it could still be read: 13 of the 14 parts of your progress are kept. Starting over: your "
          "diamonds.",
          900},
         {"three rows",
@@ -572,9 +573,8 @@ TEST(DamageNotice, SaysBeforePlayGoesOnWhatWasKeptAndWhereTheFileAsFoundLies) {
              for (const char* key : {"totalgold", "totaldiamonds", "cpplus1purchased"})
                  keep(bytes, key);
          },
-         "Most of it could still be read, and is kept: 50 of its 53 entries. These start over: your gold, "
-         "your "
-         "diamonds and upgrades.",
+         "Most of it could still be read: 11 of the 14 parts of your progress are kept. Starting over: your "
+         "gold, your diamonds and upgrades.",
          0},
         {"no database", [](std::string& bytes) { bytes = "Dear Hattie, the peaches are coming along."; },
          "Nothing in it could be read, so this is a new game.", 0},
@@ -627,6 +627,43 @@ TEST(DamageNotice, SaysBeforePlayGoesOnWhatWasKeptAndWhereTheFileAsFoundLies) {
         game.back();
         EXPECT_TRUE(game.quitting());
     }
+}
+
+// It counts and names what the player sees, however many keys of the save hold each thing, and not the keys
+// that hold nothing that the player sees.
+TEST(DamageNotice, CountsAndNamesWhatThePlayerSees) {
+    std::vector<std::string> upgrades(UpgradeSaveKeys.begin(), UpgradeSaveKeys.end());
+    std::vector<std::string> everything = upgrades;
+    for (const char* key :
+         {"totalgold", "totaldiamonds", "leveldiamondarray", "pictorialleveldiamondarray",
+          "prospectorleveldiamondarray", "pursuitleveldiamondarray", "battlenormalleveldiamondarray",
+          "characterlevelarray", "attackitemsarray", "itemusedarray", "awardcounterarray",
+          "upgradepurchasenotificationused", "vantre1storycomplete"})
+        everything.emplace_back(key);
+    std::vector<std::string> most = everything;
+    most.erase(most.begin(), most.begin() + UpgradeCount + 2);
+    const struct {
+        std::vector<std::string> lost;
+        std::string kept;
+    } cases[] = {
+        {upgrades, "Most of it could still be read: 13 of the 14 parts of your progress are kept. Starting "
+                   "over: upgrades."},
+        {{"awardnotificationused", "menupromptcount", "awardcompletionarray"},
+         "Most of it could still be read: 12 of the 14 parts of your progress are kept. Starting over: "
+         "awards and the map's notes."},
+        {{"levelsplayed", "upgradearray"}, "Some of it was damaged, but all of your progress in it is kept."},
+        {{}, "Some of it was damaged, but all of your progress in it is kept."},
+        {most, "Some of it could still be read: 3 of the 14 parts of your progress are kept. Starting over: "
+               "River Rush levels, Signs levels, Gold Rush levels, Catch Me levels, Showdown battles, your "
+               "team, tonics, River Rush items, awards, the map's notes and the story."},
+        {everything, "None of your progress in it could be read, so it all starts over."},
+    };
+    for (const auto& [lost, kept] : cases) {
+        SCOPED_TRACE(kept);
+        EXPECT_EQ(DamageNotice::whatWasKept({.lost = lost, .copy = {}}), kept);
+    }
+    EXPECT_EQ(DamageNotice::whatWasKept({.newGame = true, .lost = {}, .copy = {}}),
+              "Nothing in it could be read, so this is a new game.");
 }
 
 // Tapping it away leaves the menu as it was.

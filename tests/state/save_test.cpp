@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <set>
 
 namespace kestrow {
@@ -271,6 +272,8 @@ TEST_F(Save, ARowThatCannotBeReadCostsOnlyItsOwnValue) {
         before.TotalGold = 1'000'000;
         before.TotalDiamonds = 40;
         before.LevelDiamondArray[2] = 3;
+        // Bought in order, so that nothing else in the save tells the lost step.
+        before.purchased(Upgrade::DefenseCPDecrease) = true;
         before.purchased(Upgrade::AttackCPDecrease) = true;
         before.Vantre1StoryComplete = true;
         kestrow::writeSave(folder.path(), before);
@@ -966,6 +969,67 @@ TEST_F(Save, AResetLeavesTheDefaultsAndRemembersTheNoticesUntilTheRunEnds) {
     const auto rows = rowsOnDisk();
     EXPECT_EQ(keysOf(rows), stored);
     EXPECT_EQ(rows.at("totalgold"), "0");
+}
+
+// A save as play could leave it: every upgrade family bought up to some step, and the tiers paid that the
+// counters meet.
+GameState playedState(std::mt19937& random) {
+    const auto upTo = [&](int most) { return std::uniform_int_distribution(0, most)(random); };
+    GameState state = seasonedState();
+    state.TotalGold = upTo(5000);
+    state.TotalDiamonds = upTo(300);
+    for (auto* levels : {&state.LevelDiamondArray, &state.PictorialLevelDiamondArray})
+        for (int& diamonds : *levels)
+            diamonds = upTo(3);
+    state.CharacterLevelArray[0] = upTo(15);
+    for (std::size_t upgrade = 0; upgrade < UpgradeCount; ++upgrade) {
+        const auto step = static_cast<Upgrade>(upgrade);
+        const std::optional<Upgrade> before = prerequisiteOf(step);
+        state.purchased(step) = (!before || state.purchased(*before)) && upTo(2) > 0;
+    }
+    for (std::size_t award = 0; award < AwardCount; ++award) {
+        state.AwardCounterArray[award] = upTo(AwardCompletionCountNeededArray[award].back() + 10);
+        for (std::size_t tier = 0; tier < TierCount; ++tier)
+            state.AwardCompletionArray[award][tier] =
+                state.AwardCounterArray[award] >= AwardCompletionCountNeededArray[award][tier] ? 1 : 0;
+    }
+    return state;
+}
+
+// Whatever keys are lost, each that the damage does not name as lost holds what it held before.
+TEST_F(Save, AKeyThatTheRestOfTheSaveTellsIsNotLost) {
+    std::mt19937 random(7);
+    std::size_t told = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE(trial);
+        const GameState before = playedState(random);
+        writeSave(0);
+        kestrow::writeSave(folder.path(), before);
+        const TempFolder scratch;
+        GameState copy = before;
+        const SaveFile::Rows rows = SaveStore(copy, scratch.path(), console).snapshot();
+        SaveFile::Rows damage;
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : rows)
+            keys.push_back(key);
+        std::ranges::shuffle(keys, random);
+        keys.resize(std::uniform_int_distribution<std::size_t>(1, 12)(random));
+        for (const std::string& key : keys)
+            damage[key] = "null";
+        SaveFile(folder.path(), console).write(damage, false);
+        open();
+        ASSERT_TRUE(store->damage().has_value());
+        const std::vector<std::string>& lost = store->damage()->lost;
+        told += keys.size() - lost.size();
+        const SaveFile::Rows now = store->snapshot();
+        for (const std::string& key : keys) {
+            if (std::ranges::find(lost, key) == lost.end()) {
+                EXPECT_EQ(now.at(key), rows.at(key)) << key;
+            }
+        }
+        EXPECT_THAT(keys, testing::IsSupersetOf(lost));
+    }
+    EXPECT_GT(told, 100U) << "the rest of the save should tell a good share of the lost keys";
 }
 
 } // namespace

@@ -133,13 +133,13 @@ std::vector<std::vector<store::UpgradeOffer>> upgradeChains() {
     std::vector<std::vector<store::UpgradeOffer>> chains;
     std::size_t offered = 0;
     for (const store::UpgradeOffer& first : store::upgrades()) {
-        if (first.prerequisite)
+        if (prerequisiteOf(first.upgrade))
             continue;
         auto& chain = chains.emplace_back(1, first);
         for (bool longer = true; longer;) {
             longer = false;
             for (const store::UpgradeOffer& offer : store::upgrades())
-                if (offer.prerequisite == chain.back().upgrade && !longer) {
+                if (prerequisiteOf(offer.upgrade) == chain.back().upgrade && !longer) {
                     chain.push_back(offer);
                     longer = true;
                 }
