@@ -601,18 +601,25 @@ const SaveFile::Rows& SaveFile::read(const std::vector<std::string>& wanted) {
                              "); it is left as it is");
 }
 
-void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vector<std::string>& missing) {
+void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vector<std::string>& missing,
+                         const std::vector<std::string>& told) {
     std::vector<std::string> lost = damaged;
     if (unsaid == Harm::SomeValues)
         lost.insert(lost.end(), missing.begin(), missing.end());
     // Beyond a few, the names would hide the rest of the line.
-    constexpr std::size_t MostNamed = 8;
-    std::string keys;
-    for (std::size_t named = 0; named < std::min(lost.size(), MostNamed); ++named)
-        keys.append(keys.empty() ? "" : ", ").append(lost[named]);
-    if (lost.size() > MostNamed)
-        keys += " and " + std::to_string(lost.size() - MostNamed) + " more";
-    const std::string took = keys + (lost.size() == 1 ? " took its default" : " took their defaults");
+    const auto names = [](const std::vector<std::string>& keys) {
+        constexpr std::size_t MostNamed = 8;
+        std::string list;
+        for (std::size_t named = 0; named < std::min(keys.size(), MostNamed); ++named)
+            list.append(list.empty() ? "" : ", ").append(keys[named]);
+        if (keys.size() > MostNamed)
+            list += " and " + std::to_string(keys.size() - MostNamed) + " more";
+        return list;
+    };
+    const std::string took = names(lost) + (lost.size() == 1 ? " took its default" : " took their defaults");
+    const std::string back =
+        told.empty() ? ""
+                     : "; " + names(told) + (told.size() == 1 ? " was" : " were") + " told by the rest of it";
     const Harm harm = std::exchange(unsaid, Harm::None);
     std::string reason;
     switch (harm) {
@@ -622,12 +629,13 @@ void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vec
         break;
     case Harm::SomeValues:
         reason = "the save is damaged (" + damageFound + "); its values are kept in a new save" +
-                 (lost.empty() ? "" : ", but " + took);
+                 (lost.empty() ? "" : ", but " + took) + back;
         break;
     case Harm::None:
-        if (lost.empty())
+        if (lost.empty() && told.empty())
             return;
-        reason = "damaged values in the save were reset: " + took;
+        reason = lost.empty() ? "damaged values in the save were told by the rest of it: " + names(told)
+                              : "damaged values in the save were reset: " + took + back;
         break;
     }
     std::optional<fs::path> copy = reportDamage(harm == Harm::WholeFile ? harm : Harm::SomeValues, reason);

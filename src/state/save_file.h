@@ -51,7 +51,11 @@ public:
     // `damaged` for values that the game cannot use, `missing` for keys that it looked for in vain, which
     // only damage to the file explains. The file as found is first kept beside it. Says nothing when there
     // is nothing to say.
-    void sayDamage(const std::vector<std::string>& damaged, const std::vector<std::string>& missing);
+    // `told` are keys that were damaged or missing too, but whose values the rest of the save told.
+    void sayDamage(const std::vector<std::string>& damaged, const std::vector<std::string>& missing,
+                   const std::vector<std::string>& told = {});
+    // Whether a key that the read did not find was lost to damage, rather than never written.
+    bool lostWhatIsMissing() const { return unsaid == Harm::SomeValues; }
     // What sayDamage() said, if it said anything.
     const std::optional<Damage>& damageSaid() const { return said; }
 

@@ -166,10 +166,19 @@ void SaveStore::load() {
         else
             damaged.emplace_back(key);
     });
-    file.sayDamage(damaged, missing);
+    std::vector<std::string> lost = damaged;
+    if (file.lostWhatIsMissing())
+        lost.insert(lost.end(), missing.begin(), missing.end());
+    const std::vector<std::string> unknown = recover(state, lost);
+    std::vector<std::string> told;
+    std::ranges::copy_if(lost, std::back_inserter(told),
+                         [&](const std::string& key) { return std::ranges::count(unknown, key) == 0; });
+    const auto untold = [&](std::vector<std::string> keys) {
+        std::erase_if(keys, [&](const std::string& key) { return std::ranges::count(told, key) > 0; });
+        return keys;
+    };
+    file.sayDamage(untold(damaged), untold(missing), told);
     cost = file.damageSaid();
-    if (cost && !cost->newGame)
-        cost->lost = recover(state, cost->lost);
     written = state;
     loaded = true;
 }

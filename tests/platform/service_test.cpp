@@ -213,6 +213,24 @@ int lines(const std::ostringstream& log) {
     return static_cast<int>(std::ranges::count(log.str(), '\n'));
 }
 
+// A launch that ends after keeping the copy as found but before the good lines take the name leaves the same
+// damage for the next launch, which keeps no second copy of it.
+TEST(GameService, KeepsNoSecondCopyOfDamageThatAnEarlierLaunchKept) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "achievements.txt";
+    const std::string found = "award4 0.5\nbroken\n";
+    std::ofstream(file) << found;
+    std::ofstream(file.string() + ".damaged-1") << found;
+    Browser device;
+    std::ostringstream log;
+    const Host host{testAssets(), device, Console(log, false), folder.path()};
+    { const Platform platform(host); }
+    EXPECT_EQ(contents(file), "award4 0.5\n");
+    EXPECT_EQ(contents(file.string() + ".damaged-1"), found);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-2"));
+    EXPECT_THAT(log.str(), testing::HasSubstr("kept as " + file.string() + ".damaged-1"));
+}
+
 // Whichever step of the rewrite fails, the file as found keeps its name until its good lines can take it, and
 // nothing of the try is left beside it but a whole copy. The next report tries again, whether or not it
 // raises anything.
@@ -229,7 +247,7 @@ TEST(GameService, ADamagedFileThatCannotBeWrittenAnewIsKeptAsFoundAndTriedAgain)
          [] { return std::make_shared<FailingFileCalls>(Call::Write, ".new", ENOSPC); }, false,
          GameService::Failure::DiskFull},
         {"a full disk at the copy",
-         [] { return std::make_shared<FailingFileCalls>(Call::Write, ".damaged-1", ENOSPC); }, false,
+         [] { return std::make_shared<FailingFileCalls>(Call::Write, ".damaged.new", ENOSPC); }, false,
          GameService::Failure::DiskFull},
         {"a rename that fails",
          [] { return std::make_shared<FailingFileCalls>(Call::Rename, "achievements.txt", EIO); }, true,

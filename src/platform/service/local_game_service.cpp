@@ -274,6 +274,7 @@ LocalGameService::Outcome LocalGameService::write() {
     if (const std::error_code error = writeNewFile(draft, bytes))
         return fail("could not write " + draft.string(), error);
     const std::filesystem::path copy = unmoved || unkept ? damagedCopyName(file) : std::filesystem::path();
+    KeptCopy kept;
     if (unmoved) {
         std::error_code error;
         std::filesystem::rename(file, copy, error);
@@ -283,15 +284,16 @@ LocalGameService::Outcome LocalGameService::write() {
         if (!error)
             outcome.kept = copy;
     } else if (unkept) {
-        if (const std::error_code error = writeNewFile(copy, *unkept))
-            return fail("could not keep the file as found as " + copy.string(), error);
-        outcome.kept = copy;
+        kept = keepCopy(file, *unkept);
+        if (kept.error)
+            return fail("could not keep the file as found as " + copy.string(), kept.error);
+        outcome.kept = kept.copy;
     }
     // A copy counts only once its folder holds it, since the rename is about to take the name from the file.
     if (outcome.kept) {
         if (const std::error_code error = syncPath(folder, O_DIRECTORY)) {
-            if (unkept) {
-                unlink(copy.c_str());
+            if (kept.made) {
+                unlink(kept.copy.c_str());
                 outcome.kept.reset();
             }
             return fail("could not sync its folder", error);
