@@ -81,14 +81,33 @@ const std::vector<RoadEntry>& mainRoad() {
     return entries;
 }
 
+// Who has joined is also told by the rest of the save, which matters only where damage has lost the row that
+// says it: a recruit holds a level from the day that he joins, and the two apprentices join in the scene
+// before the second story battle, so a win there means that they are in. Joining again would throw away what
+// a recruit has gained since, and count him twice.
 void unlockCharacters(Context& context) {
     GameState& state = context.state;
+    constexpr std::array<std::size_t, 2> Apprentices{1, 2};
+    bool restored = false;
+    if (diamondsOn(state, {Family::Story, 2}) >= 1) {
+        for (const std::size_t hero : Apprentices)
+            restored = std::exchange(state.CharacterUnlockedArray[hero], 1) != 1 || restored;
+    }
     const auto hasJoined = [&](const Recruit& recruit) {
         return state.CharacterUnlockedArray[recruit.hero] != 0;
+    };
+    const auto holdsALevel = [&](const Recruit& recruit) {
+        return state.CharacterLevelArray[recruit.hero] > 0;
     };
     for (const UnlockRule& rule : unlockRules()) {
         if (diamondsOn(state, rule.level) < 1 || std::ranges::any_of(rule.recruits, hasJoined))
             continue;
+        if (std::ranges::all_of(rule.recruits, holdsALevel)) {
+            for (const Recruit& recruit : rule.recruits)
+                state.CharacterUnlockedArray[recruit.hero] = 1;
+            restored = true;
+            continue;
+        }
         for (const Recruit& recruit : rule.recruits) {
             state.CharacterUnlockedArray[recruit.hero] = 1;
             state.CharacterLevelArray[recruit.hero] = recruit.level;
@@ -98,6 +117,8 @@ void unlockCharacters(Context& context) {
         context.requests.CharacterRecentlyUnlocked = true;
         context.savedata1.flush();
     }
+    if (restored)
+        context.savedata1.flush();
 }
 
 std::optional<int> sceneBeforeSelection(const Context& context) {

@@ -107,6 +107,36 @@ TEST(Progression, ARecruitWhoHasJoinedKeepsTheLevelsGainedSince) {
     EXPECT_EQ(game.state().counter(Award::CharactersUnlocked), 0);
 }
 
+// Where the row of who has joined is lost to damage, the rest of the save still tells it: a recruit holds a
+// level from the day he joined, and the apprentices joined before the second story battle. They are in the
+// team again as they were, with their levels and stats, and nobody is counted twice.
+TEST(Progression, RecruitsLostFromTheSaveAreBackAsTheyWereAndJoinNoMoreThanOnce) {
+    constexpr std::size_t Powell = 1, Malcolm = 5;
+    GameState save = openWorld();
+    save.CharacterLevelArray[Malcolm] = 6;
+    save.CharacterBattleArray[Malcolm] = battleRow(160, 17, 80);
+    save.CharacterLevelArray[Powell] = 4;
+    save.raise(Award::CharactersUnlocked, 3);
+    save.AwardCompletionArray[static_cast<std::size_t>(Award::CharactersUnlocked)][0] = 1;
+    const TempFolder folder;
+    writeSave(folder.path(), save);
+    SaveFile(folder.path(), Console(std::cerr, false)).write({{"characterunlockedarray", "null"}}, false);
+    std::ostringstream log;
+    Driver game(testAssets(), folder.path(), 1, Console(log, false));
+    game.frames(600);
+    game.tap("DamageNotice.GoOn");
+    game.tap("GPGNotice.No");
+    game.tap("MainMenu.StartGame");
+    game.frames(120);
+    EXPECT_FALSE(game.find("CharacterUnlockedNotification"));
+    const GameState& state = game.context().state;
+    EXPECT_EQ(state.CharacterUnlockedArray, save.CharacterUnlockedArray);
+    EXPECT_EQ(state.CharacterLevelArray, save.CharacterLevelArray);
+    EXPECT_EQ(state.CharacterBattleArray, save.CharacterBattleArray);
+    EXPECT_EQ(state.counter(Award::CharactersUnlocked), 3);
+    EXPECT_EQ(state.TotalDiamonds, save.TotalDiamonds);
+}
+
 TEST(Progression, TheClosingSceneNeedsTwoDiamondsAndPlaysOnce) {
     for (const int diamonds : {1, 2}) {
         GameState save = openWorld();
