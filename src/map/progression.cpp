@@ -12,21 +12,6 @@ using enum Family;
 
 } // namespace
 
-const std::vector<UnlockRule>& unlockRules() {
-    static const std::vector<UnlockRule> rules{
-        {{GoldRush, 4}, {{3, 3, battleRow(180, 16, 31)}, {4, 3, battleRow(115, 16, 56)}}}, // Jeb and Jed
-        {{Side, 4}, {{5, 3, battleRow(125, 14, 70)}}},                                     // Malcolm
-        {{Signs, 5}, {{6, 4, battleRow(170, 13, 59)}}},                                    // Paxton
-        {{RiverRush, 6}, {{7, 4, battleRow(195, 19, 44)}}},                                // Bart
-        {{RiverRush, 7}, {{8, 6, battleRow(210, 21, 75)}}},                                // Trevor
-        {{Signs, 8}, {{9, 7, battleRow(310, 18, 72)}}},                                    // Jace
-        {{GoldRush, 8}, {{10, 7, battleRow(260, 18, 92)}}},                                // Scott
-        {{Signs, 7}, {{11, 6, battleRow(225, 25, 65)}}},                                   // Tobias
-        {{Side, 9}, {{12, 7, battleRow(335, 18, 52)}}},                                    // Jim
-    };
-    return rules;
-}
-
 namespace {
 
 struct Prelude {
@@ -81,33 +66,14 @@ const std::vector<RoadEntry>& mainRoad() {
     return entries;
 }
 
-// Who has joined is also told by the rest of the save, which matters only where damage has lost the row that
-// says it: a recruit holds a level from the day that he joins, and the two apprentices join in the scene
-// before the second story battle, so a win there means that they are in. Joining again would throw away what
-// a recruit has gained since, and count him twice.
 void unlockCharacters(Context& context) {
     GameState& state = context.state;
-    constexpr std::array<std::size_t, 2> Apprentices{1, 2};
-    bool restored = false;
-    if (diamondsOn(state, {Family::Story, 2}) >= 1) {
-        for (const std::size_t hero : Apprentices)
-            restored = std::exchange(state.CharacterUnlockedArray[hero], 1) != 1 || restored;
-    }
     const auto hasJoined = [&](const Recruit& recruit) {
         return state.CharacterUnlockedArray[recruit.hero] != 0;
-    };
-    const auto holdsALevel = [&](const Recruit& recruit) {
-        return state.CharacterLevelArray[recruit.hero] > 0;
     };
     for (const UnlockRule& rule : unlockRules()) {
         if (diamondsOn(state, rule.level) < 1 || std::ranges::any_of(rule.recruits, hasJoined))
             continue;
-        if (std::ranges::all_of(rule.recruits, holdsALevel)) {
-            for (const Recruit& recruit : rule.recruits)
-                state.CharacterUnlockedArray[recruit.hero] = 1;
-            restored = true;
-            continue;
-        }
         for (const Recruit& recruit : rule.recruits) {
             state.CharacterUnlockedArray[recruit.hero] = 1;
             state.CharacterLevelArray[recruit.hero] = recruit.level;
@@ -117,8 +83,6 @@ void unlockCharacters(Context& context) {
         context.requests.CharacterRecentlyUnlocked = true;
         context.savedata1.flush();
     }
-    if (restored)
-        context.savedata1.flush();
 }
 
 std::optional<int> sceneBeforeSelection(const Context& context) {
@@ -133,7 +97,7 @@ std::optional<int> sceneBeforeSelection(const Context& context) {
 
 void startClosingSceneIfEarned(Context& context) {
     GameState& state = context.state;
-    if (state.Vantre1StoryComplete || diamondsOn(state, {Story, 20}) < 2)
+    if (state.Vantre1StoryComplete || !earned(state, StoryComplete))
         return;
     state.Vantre1StoryComplete = true;
     context.savedata1.write(state.Vantre1StoryComplete);

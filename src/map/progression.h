@@ -4,6 +4,7 @@
 
 #include "map/catalogue.h"
 #include "state/context.h"
+#include "state/recruits.h"
 
 #include <vector>
 
@@ -17,20 +18,6 @@ struct RoadEntry {
 };
 
 const std::vector<RoadEntry>& mainRoad();
-
-struct Recruit {
-    std::size_t hero;
-    int level; // That the hero starts at.
-    BattleRow row;
-};
-
-// A win on the level brings its recruits, who join together or not at all.
-struct UnlockRule {
-    LevelId level;
-    std::vector<Recruit> recruits;
-};
-
-const std::vector<UnlockRule>& unlockRules();
 
 // Recruits everyone whose level holds a diamond, and saves that.
 void unlockCharacters(Context& context);

@@ -21,4 +21,17 @@ struct LevelId {
 const int& diamondsOn(const GameState& state, LevelId level);
 int& diamondsOn(GameState& state, LevelId level);
 
+// A flag that play sets only once a level holds so many diamonds, and that a data reset clears, so that it
+// cannot be set while the level holds fewer.
+struct EarnedFlag {
+    bool GameState::*flag;
+    LevelId level;
+    int diamonds;
+};
+inline constexpr EarnedFlag StoryComplete{&GameState::Vantre1StoryComplete, {Family::Story, 20}, 2};
+
+inline bool earned(const GameState& state, const EarnedFlag& flag) {
+    return diamondsOn(state, flag.level) >= flag.diamonds;
+}
+
 } // namespace kestrow

@@ -1,10 +1,13 @@
 #include "state/save_store.h"
 
+#include "state/recruits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace kestrow {
 namespace {
@@ -100,11 +103,79 @@ bool comesBefore(Upgrade earlier, Upgrade later) {
     return false;
 }
 
+// The key under which the save holds a family's diamonds.
+std::string_view diamondKeyOf(Family family) {
+    switch (family) {
+    case Family::RiverRush: return "leveldiamondarray";
+    case Family::Signs: return "pictorialleveldiamondarray";
+    case Family::GoldRush: return "prospectorleveldiamondarray";
+    case Family::CatchMe: return "pursuitleveldiamondarray";
+    case Family::Story: return "battlestoryleveldiamondarray";
+    case Family::Side: break;
+    }
+    return "battlenormalleveldiamondarray";
+}
+
+// Who has joined, as the rest of the save tells it: Jesse from the start, the apprentices once the battle
+// after their scene is won or they have gained a level, and each rule's recruits once they hold a level,
+// which they have from the day that they join. Where a rule's level is won and its recruits hold none, the
+// map has yet to bring them in, and does so. Sets what it can tell, and tells whether that was all of it.
+bool tellTeam(GameState& state, const std::function<bool(std::string_view)>& isLost) {
+    if (isLost("characterlevelarray"))
+        return false;
+    const auto won = [&](LevelId level) {
+        return !isLost(diamondKeyOf(level.family)) && diamondsOn(state, level) >= 1;
+    };
+    const auto holdsALevel = [&](std::size_t hero) { return state.CharacterLevelArray.at(hero) > 0; };
+    decltype(GameState::CharacterUnlockedArray) joined{1};
+    bool certain = true;
+    if (won(ApprenticesJoinBefore) || std::ranges::any_of(Apprentices, holdsALevel)) {
+        for (const std::size_t hero : Apprentices)
+            joined.at(hero) = 1;
+    } else {
+        certain = false; // They may have joined in the scene, and not won the battle yet.
+    }
+    for (const UnlockRule& rule : unlockRules()) {
+        const auto levelled = std::ranges::count_if(
+            rule.recruits, [&](const Recruit& recruit) { return holdsALevel(recruit.hero); });
+        if (isLost(diamondKeyOf(rule.level.family)) || (levelled > 0 && !won(rule.level)) ||
+            (levelled > 0 && levelled < std::ssize(rule.recruits))) {
+            certain = false;
+            continue;
+        }
+        for (const Recruit& recruit : rule.recruits)
+            joined.at(recruit.hero) = levelled > 0 ? 1 : 0;
+    }
+    state.CharacterUnlockedArray = joined;
+    return certain;
+}
+
 // Gives the lost keys whose values the kept ones tell by the game's own rules those values, and returns the
 // keys that stay lost. Where the default is what a key must have held, it is not lost either.
 std::vector<std::string> recover(GameState& state, const std::vector<std::string>& lost) {
-    const auto isLost = [&](std::string_view key) { return std::ranges::find(lost, key) != lost.end(); };
+    const std::function<bool(std::string_view)> isLost = [&](std::string_view key) {
+        return std::ranges::find(lost, key) != lost.end();
+    };
+    const auto keyOf = [&](const void* wanted) {
+        std::string_view found;
+        forEachKey(state, [&](std::string_view key, const auto& field) {
+            if (static_cast<const void*>(&field) == wanted)
+                found = key;
+        });
+        return found;
+    };
     const auto isRecovered = [&](std::string_view key) {
+        if (key == "characterunlockedarray")
+            return tellTeam(state, isLost);
+        // The story is not complete while its last battle lacks the diamonds that complete it. (The map's
+        // notes, though shown only once a level is won, stay seen across a data reset, so no level tells
+        // them.)
+        if (bool& flag = state.*StoryComplete.flag; key == keyOf(&flag)) {
+            if (isLost(diamondKeyOf(StoryComplete.level.family)) || earned(state, StoryComplete))
+                return false;
+            flag = false;
+            return true;
+        }
         // A tier was paid when its counter met it, so a counter that is kept tells its tiers.
         if (key == "awardcompletionarray" && !isLost("awardcounterarray")) {
             for (std::size_t award = 0; award < AwardCount; ++award)

@@ -73,7 +73,7 @@ TEST(Progression, EachWinOpensTheNextEntryWithItsBranches) {
 // Austin and Powell join in a scene; everyone else but Jesse by a rule of the map.
 TEST(Progression, EachRecruitJoinsByOneWinAndStartsStrongerThanANewcomer) {
     std::set<std::size_t> recruited{0, 1, 2};
-    for (const map::UnlockRule& rule : map::unlockRules()) {
+    for (const UnlockRule& rule : unlockRules()) {
         SCOPED_TRACE(map::markerName(rule.level));
         GameState save = seasonedState();
         diamondsOn(save, rule.level) = 1;
@@ -83,7 +83,7 @@ TEST(Progression, EachRecruitJoinsByOneWinAndStartsStrongerThanANewcomer) {
         const GameState stored = game.stored();
         EXPECT_EQ(std::ranges::count(stored.CharacterUnlockedArray, 1), 1 + std::ssize(rule.recruits));
         EXPECT_EQ(stored.counter(Award::CharactersUnlocked), std::ssize(rule.recruits));
-        for (const map::Recruit& recruit : rule.recruits) {
+        for (const Recruit& recruit : rule.recruits) {
             SCOPED_TRACE(HeroNames.at(recruit.hero));
             EXPECT_TRUE(recruited.insert(recruit.hero).second);
             EXPECT_EQ(stored.CharacterUnlockedArray[recruit.hero], 1);

@@ -1,4 +1,6 @@
 #include "common/rank.h"
+#include "state/levels.h"
+#include "state/recruits.h"
 #include "support/failing_syncs.h"
 #include "support/failing_writes.h"
 #include "support/test_game.h"
@@ -276,6 +278,7 @@ TEST_F(Save, ARowThatCannotBeReadCostsOnlyItsOwnValue) {
         before.purchased(Upgrade::DefenseCPDecrease) = true;
         before.purchased(Upgrade::AttackCPDecrease) = true;
         before.Vantre1StoryComplete = true;
+        diamondsOn(before, {Family::Story, 20}) = 2;
         kestrow::writeSave(folder.path(), before);
         const std::size_t row = bytesOf(file).find(key);
         ASSERT_LT(row, 2 * 4096U) << "the rows come before their index";
@@ -971,17 +974,37 @@ TEST_F(Save, AResetLeavesTheDefaultsAndRemembersTheNoticesUntilTheRunEnds) {
     EXPECT_EQ(rows.at("totalgold"), "0");
 }
 
-// A save as play could leave it: every upgrade family bought up to some step, and the tiers paid that the
-// counters meet.
+// A save as play could leave it: every upgrade family bought up to some step, the tiers paid that the
+// counters meet, the recruits of won levels in the team (but now and then not yet, where the game ended
+// before the map brought them in), and the story complete only once its last battle has its diamonds.
 GameState playedState(std::mt19937& random) {
     const auto upTo = [&](int most) { return std::uniform_int_distribution(0, most)(random); };
     GameState state = seasonedState();
     state.TotalGold = upTo(5000);
     state.TotalDiamonds = upTo(300);
-    for (auto* levels : {&state.LevelDiamondArray, &state.PictorialLevelDiamondArray})
+    for (auto* levels :
+         {&state.LevelDiamondArray, &state.PictorialLevelDiamondArray, &state.ProspectorLevelDiamondArray})
         for (int& diamonds : *levels)
-            diamonds = upTo(3);
+            diamonds = upTo(4) > 0 ? upTo(3) : 0;
+    for (auto* battles : {&state.BattleStoryLevelDiamondArray, &state.BattleNormalLevelDiamondArray})
+        for (int& diamonds : *battles)
+            diamonds = upTo(3) > 0 ? upTo(3) : 0;
+    state.Vantre1StoryComplete = earned(state, StoryComplete) && upTo(4) > 0;
     state.CharacterLevelArray[0] = upTo(15);
+    const bool apprenticesWon = diamondsOn(state, ApprenticesJoinBefore) >= 1;
+    for (const std::size_t hero : Apprentices) {
+        state.CharacterUnlockedArray[hero] = apprenticesWon || upTo(1) > 0 ? 1 : 0;
+        state.CharacterLevelArray[hero] =
+            state.CharacterUnlockedArray[hero] == 1 && upTo(1) > 0 ? upTo(9) : 0;
+    }
+    for (const UnlockRule& rule : unlockRules()) {
+        if (diamondsOn(state, rule.level) < 1 || upTo(9) == 0)
+            continue;
+        for (const Recruit& recruit : rule.recruits) {
+            state.CharacterUnlockedArray[recruit.hero] = 1;
+            state.CharacterLevelArray[recruit.hero] = recruit.level + upTo(6);
+        }
+    }
     for (std::size_t upgrade = 0; upgrade < UpgradeCount; ++upgrade) {
         const auto step = static_cast<Upgrade>(upgrade);
         const std::optional<Upgrade> before = prerequisiteOf(step);
