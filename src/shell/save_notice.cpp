@@ -17,21 +17,20 @@ std::string_view reason(SaveFile::Failure failure) {
 }
 
 // What the player sees of the save, in the player's words, in the order in which the notice names them.
-constexpr std::array<std::string_view, 14> Things{
-    "your gold",       "your diamonds",    "River Rush levels", "Signs levels", "Gold Rush levels",
-    "Catch Me levels", "Showdown battles", "your team",         "tonics",       "River Rush items",
-    "upgrades",        "awards",           "the map's notes",   "the story",
+constexpr std::array<std::string_view, 12> Things{
+    "your gold", "your diamonds", "River Rush levels", "Signs levels", "Gold Rush levels", "Showdown battles",
+    "your team", "tonics",        "upgrades",          "awards",       "the map's notes",  "the story",
 };
 
-// What each key of the save holds of them. Several keys may hold one thing. The count of levels played and
-// the array that nothing raises hold nothing that the player sees, so the notice does not name them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 23> Holdings{{
+// What each key of the save holds of them. Several keys may hold one thing. The count of levels played, the
+// array that nothing raises, and Catch Me's levels and the River Rush items, to which no marker or control
+// leads, hold nothing that the player sees, so the notice does not name them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> Holdings{{
     {"totalgold", "your gold"},
     {"totaldiamonds", "your diamonds"},
     {"leveldiamondarray", "River Rush levels"},
     {"pictorialleveldiamondarray", "Signs levels"},
     {"prospectorleveldiamondarray", "Gold Rush levels"},
-    {"pursuitleveldiamondarray", "Catch Me levels"},
     {"battlestoryleveldiamondarray", "Showdown battles"},
     {"battlenormalleveldiamondarray", "Showdown battles"},
     {"characterbattlearray", "your team"},
@@ -40,9 +39,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 23> Holdings
     {"healthitemsarray", "tonics"},
     {"attackitemsarray", "tonics"},
     {"defenseitemsarray", "tonics"},
-    {"itemsarray", "River Rush items"},
-    {"itemusedarray", "River Rush items"},
-    {"itemupgradearray", "River Rush items"},
     {"awardcounterarray", "awards"},
     {"awardcompletionarray", "awards"},
     {"menupromptcount", "the map's notes"},

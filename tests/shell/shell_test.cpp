@@ -565,7 +565,7 @@ TEST(DamageNotice, SaysBeforePlayGoesOnWhatWasKeptAndWhereTheFileAsFoundLies) {
         int gold;
     } cases[] = {
         {"one row", [&](std::string& bytes) { keep(bytes, "totaldiamonds"); },
-         "Most of it could still be read: 13 of the 14 parts of your progress are kept. Starting over: your "
+         "Most of it could still be read: 11 of the 12 parts of your progress are kept. Starting over: your "
          "diamonds.",
          900},
         {"three rows",
@@ -573,7 +573,7 @@ TEST(DamageNotice, SaysBeforePlayGoesOnWhatWasKeptAndWhereTheFileAsFoundLies) {
              for (const char* key : {"totalgold", "totaldiamonds", "cpplus1purchased"})
                  keep(bytes, key);
          },
-         "Most of it could still be read: 11 of the 14 parts of your progress are kept. Starting over: your "
+         "Most of it could still be read: 9 of the 12 parts of your progress are kept. Starting over: your "
          "gold, your diamonds and upgrades.",
          0},
         {"no database", [](std::string& bytes) { bytes = "Dear Hattie, the peaches are coming along."; },
@@ -646,16 +646,19 @@ TEST(DamageNotice, CountsAndNamesWhatThePlayerSees) {
         std::vector<std::string> lost;
         std::string kept;
     } cases[] = {
-        {upgrades, "Most of it could still be read: 13 of the 14 parts of your progress are kept. Starting "
+        {upgrades, "Most of it could still be read: 11 of the 12 parts of your progress are kept. Starting "
                    "over: upgrades."},
         {{"awardnotificationused", "menupromptcount", "awardcompletionarray"},
-         "Most of it could still be read: 12 of the 14 parts of your progress are kept. Starting over: "
+         "Most of it could still be read: 10 of the 12 parts of your progress are kept. Starting over: "
          "awards and the map's notes."},
-        {{"levelsplayed", "upgradearray"}, "Some of it was damaged, but all of your progress in it is kept."},
+        {{"levelsplayed", "upgradearray", "pursuitleveldiamondarray", "itemsarray", "itemusedarray",
+          "itemupgradearray"},
+         "Some of it was damaged, but all of your progress in it is kept."},
         {{}, "Some of it was damaged, but all of your progress in it is kept."},
-        {most, "Some of it could still be read: 3 of the 14 parts of your progress are kept. Starting over: "
-               "River Rush levels, Signs levels, Gold Rush levels, Catch Me levels, Showdown battles, your "
-               "team, tonics, River Rush items, awards, the map's notes and the story."},
+        {most,
+         "Some of it could still be read: 3 of the 12 parts of your progress are kept. Starting over: "
+         "River Rush levels, Signs levels, Gold Rush levels, Showdown battles, your team, tonics, awards, "
+         "the map's notes and the story."},
         {everything, "None of your progress in it could be read, so it all starts over."},
     };
     for (const auto& [lost, kept] : cases) {

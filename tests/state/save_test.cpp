@@ -991,11 +991,11 @@ GameState playedState(std::mt19937& random) {
             diamonds = upTo(3) > 0 ? upTo(3) : 0;
     state.Vantre1StoryComplete = earned(state, StoryComplete) && upTo(4) > 0;
     state.CharacterLevelArray[0] = upTo(15);
-    const bool apprenticesWon = diamondsOn(state, ApprenticesJoinBefore) >= 1;
+    // The apprentices join together in their scene, and may lose the battle after it.
+    const bool apprenticesIn = diamondsOn(state, ApprenticesJoinBefore) >= 1 || upTo(1) > 0;
     for (const std::size_t hero : Apprentices) {
-        state.CharacterUnlockedArray[hero] = apprenticesWon || upTo(1) > 0 ? 1 : 0;
-        state.CharacterLevelArray[hero] =
-            state.CharacterUnlockedArray[hero] == 1 && upTo(1) > 0 ? upTo(9) : 0;
+        state.CharacterUnlockedArray[hero] = apprenticesIn ? 1 : 0;
+        state.CharacterLevelArray[hero] = apprenticesIn && upTo(1) > 0 ? upTo(9) : 0;
     }
     for (const UnlockRule& rule : unlockRules()) {
         if (diamondsOn(state, rule.level) < 1 || upTo(9) == 0)
