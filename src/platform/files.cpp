@@ -66,37 +66,32 @@ std::error_code writeNewFile(const std::filesystem::path& file, std::string_view
     return error;
 }
 
-namespace {
-
-// Whether the file holds exactly these bytes. One that cannot be read does not.
-bool holds(const std::filesystem::path& file, std::string_view bytes) {
-    const int in = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+std::error_code readFile(const std::filesystem::path& file, std::string& bytes, int openFlags) {
+    bytes.clear();
+    const int in = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | openFlags);
     if (in < 0)
-        return false;
+        return lastError();
+    std::error_code error;
     std::array<char, 4096> buffer{};
-    std::size_t done = 0;
-    bool same = true;
-    for (ssize_t count = 0; same && (count = read(in, buffer.data(), buffer.size())) != 0;) {
-        if (count < 0 && errno == EINTR)
-            continue;
-        const auto size = static_cast<std::size_t>(count);
-        same = count > 0 && done + size <= bytes.size() &&
-               bytes.substr(done, size) == std::string_view(buffer.data(), size);
-        done += size;
+    for (ssize_t count = 0; (count = read(in, buffer.data(), buffer.size())) != 0;) {
+        if (count > 0) {
+            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            error = lastError();
+            break;
+        }
     }
     close(in);
-    return same && done == bytes.size();
+    return error;
 }
-
-} // namespace
 
 KeptCopy keepCopy(const std::filesystem::path& file, std::string_view bytes) {
     KeptCopy kept;
     std::filesystem::path copy = damagedCopyName(file);
     const std::string name = copy.string();
     const std::size_t number = std::stoul(name.substr(name.rfind('-') + 1));
-    if (const std::filesystem::path newest = file.string() + ".damaged-" + std::to_string(number - 1);
-        number > 1 && holds(newest, bytes)) {
+    const std::filesystem::path newest = file.string() + ".damaged-" + std::to_string(number - 1);
+    if (std::string held; number > 1 && !readFile(newest, held, O_NOFOLLOW) && held == bytes) {
         kept.copy = newest;
         return kept;
     }

@@ -27,6 +27,10 @@ std::error_code syncPath(const std::filesystem::path& path, int openFlags);
 // durable. A file that it could not write whole it removes again. Tells what went wrong, if anything.
 std::error_code writeNewFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Reads the whole file into `bytes`, without waiting on a pipe, opened with the further flags (O_NOFOLLOW).
+// Tells what went wrong, if anything.
+std::error_code readFile(const std::filesystem::path& file, std::string& bytes, int openFlags = 0);
+
 // A copy of a damaged file as it was found, beside it.
 struct KeptCopy {
     std::filesystem::path copy; // Where it lies; empty if it could not be kept.

@@ -28,9 +28,7 @@ constexpr std::chrono::milliseconds FirstWait{50};
 // What every database file begins with.
 constexpr std::uintmax_t HeaderSize = 100;
 
-// The table as the game makes it.
-constexpr std::string_view TableAsMade = "CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT)";
-// In a new file it takes page 2, and the index of its keys page 3.
+// The table as the game makes it. In a new file it takes page 2, and the index of its keys page 3.
 constexpr const char* CreateTable = "CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT)";
 
 struct DatabaseError : std::runtime_error {
@@ -245,10 +243,11 @@ SaveFile::Rows readTable(Database& database, const std::vector<std::string>& wan
     };
     const bool whole = scan("SELECT rowid, key, value FROM save") ||
                        (scan("SELECT rowid, key, value FROM save ORDER BY rowid DESC"), false);
-    const auto holders = [&](std::string_view key) {
+    // The places in `rows` of the rows that meet the test.
+    const auto rowsWhere = [&](const auto& test) {
         std::vector<std::size_t> found;
         for (std::size_t row = 0; row < rows.size(); ++row)
-            if (rows[row].key == key)
+            if (test(rows[row]))
                 found.push_back(row);
         return found;
     };
@@ -281,21 +280,15 @@ SaveFile::Rows readTable(Database& database, const std::vector<std::string>& wan
         return named[key] = rowid;
     };
     const auto rowsAt = [&](std::int64_t rowid) {
-        std::vector<std::size_t> at;
-        for (std::size_t row = 0; row < rows.size(); ++row)
-            if (rows[row].rowid == rowid)
-                at.push_back(row);
-        if (!at.empty())
+        const auto hasIt = [rowid](const Row& row) { return row.rowid == rowid; };
+        if (std::vector<std::size_t> at = rowsWhere(hasIt); !at.empty())
             return at;
         try {
             database.each("SELECT rowid, key, value FROM save WHERE rowid = ?", {std::to_string(rowid)}, add);
         } catch (const DatabaseError& error) {
             tolerate(error);
         }
-        for (std::size_t row = 0; row < rows.size(); ++row)
-            if (rows[row].rowid == rowid)
-                at.push_back(row);
-        return at;
+        return rowsWhere(hasIt);
     };
 
     // One damage changes one of three things: the key in a row, the key in the index, or the row that the
@@ -306,7 +299,7 @@ SaveFile::Rows readTable(Database& database, const std::vector<std::string>& wan
     for (const std::string& key : wanted) {
         const std::optional<std::int64_t> rowid = indexed(key);
         const std::vector<std::size_t> at = rowid ? rowsAt(*rowid) : std::vector<std::size_t>{};
-        const std::vector<std::size_t> own = holders(key);
+        const std::vector<std::size_t> own = rowsWhere([&](const Row& row) { return row.key == key; });
         std::optional<std::size_t> owner;
         if (const auto agreed =
                 std::ranges::find_if(at, [&](std::size_t row) { return rows[row].key == key; });
@@ -333,11 +326,6 @@ SaveFile::Rows readTable(Database& database, const std::vector<std::string>& wan
 // by the first, with only the index of that key on it. Its text is read too, for a constraint that SQLite
 // keeps in no other account of the table, but as SQLite reads it, in whatever case its letters are.
 bool tableAsMade(Database& database) {
-    const auto lower = [](std::string text) {
-        std::ranges::transform(text, text.begin(),
-                               [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
-        return text;
-    };
     return database.text("SELECT type || ' ' || ncol || ' ' || wr || ' ' || strict FROM pragma_table_list "
                          "WHERE schema = 'main' AND lower(name) = 'save'") == "table 2 0 0" &&
            database.text(
@@ -348,8 +336,8 @@ bool tableAsMade(Database& database) {
                          "FROM pragma_index_list('save')") == "pk 1 0" &&
            database.text(
                "SELECT count(*) FROM sqlite_master WHERE 'save' IN (lower(name), lower(tbl_name))") == "2" &&
-           lower(database.text("SELECT sql FROM sqlite_master WHERE lower(name) = 'save'").value_or("")) ==
-               lower(std::string(TableAsMade));
+           database.text("SELECT lower(sql) = lower(?) FROM sqlite_master WHERE lower(name) = 'save'",
+                         {CreateTable}) == "1";
 }
 
 // Whether the file itself can be written, whatever SQLite makes of it.
@@ -429,22 +417,9 @@ Finding readAsFound(const fs::path& file, const std::vector<std::string>& wanted
 
 // The bytes of the file. Throws if they cannot be read.
 std::string bytesOf(const fs::path& file) {
-    const int in = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0)
-        throw std::system_error(lastError(), "cannot open " + file.string());
     std::string bytes;
-    std::array<char, 4096> buffer{};
-    for (ssize_t count = 0; (count = ::read(in, buffer.data(), buffer.size())) != 0;) {
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0) {
-            const std::error_code error = lastError();
-            close(in);
-            throw std::system_error(error, "cannot read " + file.string());
-        }
-        bytes.append(buffer.data(), static_cast<std::size_t>(count));
-    }
-    close(in);
+    if (const std::error_code error = readFile(file, bytes))
+        throw std::system_error(error, "cannot read " + file.string());
     return bytes;
 }
 
@@ -586,7 +561,8 @@ const SaveFile::Rows& SaveFile::read(const std::vector<std::string>& wanted) {
             // The damaged file keeps its name until a new save takes it, so that a launch that ends before
             // then finds the damage again, and says so.
             if (!finding.damage.empty()) {
-                notYetKept = unsaid = finding.rows ? Harm::SomeValues : Harm::WholeFile;
+                unsaid = finding.rows ? Harm::SomeValues : Harm::WholeFile;
+                notYetKept = true;
                 renew = true;
                 damageFound = finding.damage;
             }
@@ -638,12 +614,12 @@ void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vec
                               : "damaged values in the save were reset: " + took + back;
         break;
     }
-    std::optional<fs::path> copy = reportDamage(harm == Harm::WholeFile ? harm : Harm::SomeValues, reason);
+    std::optional<fs::path> copy = reportDamage(reason);
     said = Damage{harm == Harm::WholeFile, std::move(lost), std::move(copy)};
 }
 
-std::optional<fs::path> SaveFile::reportDamage(Harm found, const std::string& reason) {
-    notYetKept = found;
+std::optional<fs::path> SaveFile::reportDamage(const std::string& reason) {
+    notYetKept = true;
     auto copy = setAside();
     console.warn(reason + (copy ? "; the file as found is kept as " + copy->string()
                                 : "; the file as found could not be copied and stays as it is"));
@@ -668,7 +644,7 @@ std::optional<fs::path> SaveFile::setAside() {
         copyError = kept.error;
         return std::nullopt;
     }
-    notYetKept = Harm::None;
+    notYetKept = false;
     return kept.copy;
 }
 
@@ -680,7 +656,7 @@ bool SaveFile::write(const Rows& rows, bool replaceAll) {
         next.insert_or_assign(key, value);
     try {
         holdFolder();
-        if (notYetKept != Harm::None && !setAside())
+        if (notYetKept && !setAside())
             throw std::system_error(copyError, "the damaged file cannot be copied");
         if (renew) {
             writeAnew(next);
@@ -706,9 +682,9 @@ bool SaveFile::write(const Rows& rows, bool replaceAll) {
                 if (lookAt(file, {}).damage.empty())
                     throw std::runtime_error("a read failed on the way, and the file is as it was");
                 renew = true;
-                reportDamage(Harm::SomeValues, "the save is damaged (" + std::string(error.what()) +
-                                                   "), so a new one is written");
-                if (notYetKept != Harm::None)
+                reportDamage("the save is damaged (" + std::string(error.what()) +
+                             "), so a new one is written");
+                if (notYetKept)
                     throw std::system_error(copyError, "the damaged file cannot be copied");
                 writeAnew(next);
             }

@@ -69,7 +69,7 @@ public:
 private:
     enum class Harm { None, SomeValues, WholeFile };
 
-    std::optional<std::filesystem::path> reportDamage(Harm found, const std::string& reason);
+    std::optional<std::filesystem::path> reportDamage(const std::string& reason);
     std::optional<std::filesystem::path> setAside();
     void writeAnew(const Rows& rows);
     // Throws if the folder was made anew and cannot be held.
@@ -78,12 +78,12 @@ private:
     std::filesystem::path file;
     Console console;
     int lock = -1;
-    Harm notYetKept = Harm::None; // Nothing is written while damage waits for its copy.
-    Harm unsaid = Harm::None;     // Found by the read, and not yet said.
-    std::optional<Damage> said;   // What the read found, once it has been said.
-    std::string damageFound;      // What the read found wrong with the file.
-    bool renew = false;           // The next write makes a new file in place of this one.
-    Rows found;                   // As last read, for the keys that the game does not know.
+    bool notYetKept = false;    // Nothing is written while damage waits for its copy.
+    Harm unsaid = Harm::None;   // Found by the read, and not yet said.
+    std::optional<Damage> said; // What the read found, once it has been said.
+    std::string damageFound;    // What the read found wrong with the file.
+    bool renew = false;         // The next write makes a new file in place of this one.
+    Rows found;                 // As last read, for the keys that the game does not know.
     std::optional<Failure> failure;
     std::error_code copyError; // Why the last copy of a damaged file failed.
 };
