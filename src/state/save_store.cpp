@@ -103,17 +103,16 @@ bool comesBefore(Upgrade earlier, Upgrade later) {
     return false;
 }
 
-// The key under which the save holds a family's diamonds.
-std::string_view diamondKeyOf(Family family) {
-    switch (family) {
-    case Family::RiverRush: return "leveldiamondarray";
-    case Family::Signs: return "pictorialleveldiamondarray";
-    case Family::GoldRush: return "prospectorleveldiamondarray";
-    case Family::CatchMe: return "pursuitleveldiamondarray";
-    case Family::Story: return "battlestoryleveldiamondarray";
-    case Family::Side: break;
-    }
-    return "battlenormalleveldiamondarray";
+// The key whose field holds this part of the state: the field itself, or an entry of it.
+std::string_view keyHolding(const GameState& state, const void* part) {
+    std::string_view holder;
+    forEachKey(state, [&](std::string_view key, const auto& field) {
+        const auto start = reinterpret_cast<std::uintptr_t>(&field);
+        const auto at = reinterpret_cast<std::uintptr_t>(part);
+        if (at >= start && at < start + sizeof field)
+            holder = key;
+    });
+    return holder;
 }
 
 // Who has joined, as the rest of the save tells it: Jesse from the start, the apprentices once the battle
@@ -123,9 +122,8 @@ std::string_view diamondKeyOf(Family family) {
 bool tellTeam(GameState& state, const std::function<bool(std::string_view)>& isLost) {
     if (isLost("characterlevelarray"))
         return false;
-    const auto won = [&](LevelId level) {
-        return !isLost(diamondKeyOf(level.family)) && diamondsOn(state, level) >= 1;
-    };
+    const auto kept = [&](LevelId level) { return !isLost(keyHolding(state, &diamondsOn(state, level))); };
+    const auto won = [&](LevelId level) { return kept(level) && diamondsOn(state, level) >= 1; };
     const auto holdsALevel = [&](std::size_t hero) { return state.CharacterLevelArray.at(hero) > 0; };
     decltype(GameState::CharacterUnlockedArray) joined{1};
     bool certain = true;
@@ -138,7 +136,7 @@ bool tellTeam(GameState& state, const std::function<bool(std::string_view)>& isL
     for (const UnlockRule& rule : unlockRules()) {
         const auto levelled = std::ranges::count_if(
             rule.recruits, [&](const Recruit& recruit) { return holdsALevel(recruit.hero); });
-        if (isLost(diamondKeyOf(rule.level.family)) || (levelled > 0 && !won(rule.level)) ||
+        if (!kept(rule.level) || (levelled > 0 && !won(rule.level)) ||
             (levelled > 0 && levelled < std::ssize(rule.recruits))) {
             certain = false;
             continue;
@@ -150,19 +148,11 @@ bool tellTeam(GameState& state, const std::function<bool(std::string_view)>& isL
     return certain;
 }
 
-// Gives the lost keys whose values the kept ones tell by the game's own rules those values, and returns the
-// keys that stay lost. Where the default is what a key must have held, it is not lost either.
+// Gives the lost keys whose values the kept ones tell by the game's own rules those values, and returns those
+// keys, which are not lost after all. Where the default is what a key must have held, it is not lost either.
 std::vector<std::string> recover(GameState& state, const std::vector<std::string>& lost) {
     const std::function<bool(std::string_view)> isLost = [&](std::string_view key) {
         return std::ranges::find(lost, key) != lost.end();
-    };
-    const auto keyOf = [&](const void* wanted) {
-        std::string_view found;
-        forEachKey(state, [&](std::string_view key, const auto& field) {
-            if (static_cast<const void*>(&field) == wanted)
-                found = key;
-        });
-        return found;
     };
     const auto isRecovered = [&](std::string_view key) {
         if (key == "characterunlockedarray")
@@ -170,8 +160,9 @@ std::vector<std::string> recover(GameState& state, const std::vector<std::string
         // The story is not complete while its last battle lacks the diamonds that complete it. (The map's
         // notes, though shown only once a level is won, stay seen across a data reset, so no level tells
         // them.)
-        if (bool& flag = state.*StoryComplete.flag; key == keyOf(&flag)) {
-            if (isLost(diamondKeyOf(StoryComplete.level.family)) || earned(state, StoryComplete))
+        if (bool& flag = state.*StoryComplete.flag; key == keyHolding(state, &flag)) {
+            if (isLost(keyHolding(state, &diamondsOn(state, StoryComplete.level))) ||
+                earned(state, StoryComplete))
                 return false;
             flag = false;
             return true;
@@ -204,11 +195,11 @@ std::vector<std::string> recover(GameState& state, const std::vector<std::string
         state.purchased(upgrade) = bought;
         return true;
     };
-    std::vector<std::string> unknown;
+    std::vector<std::string> told;
     for (const std::string& key : lost)
-        if (!isRecovered(key))
-            unknown.push_back(key);
-    return unknown;
+        if (isRecovered(key))
+            told.push_back(key);
+    return told;
 }
 
 } // namespace
@@ -240,16 +231,12 @@ void SaveStore::load() {
     std::vector<std::string> lost = damaged;
     if (file.lostWhatIsMissing())
         lost.insert(lost.end(), missing.begin(), missing.end());
-    const std::vector<std::string> unknown = recover(state, lost);
-    std::vector<std::string> told;
-    std::ranges::copy_if(lost, std::back_inserter(told),
-                         [&](const std::string& key) { return std::ranges::count(unknown, key) == 0; });
+    const std::vector<std::string> told = recover(state, lost);
     const auto untold = [&](std::vector<std::string> keys) {
         std::erase_if(keys, [&](const std::string& key) { return std::ranges::count(told, key) > 0; });
         return keys;
     };
     file.sayDamage(untold(damaged), untold(missing), told);
-    cost = file.damageSaid();
     written = state;
     loaded = true;
 }

@@ -35,7 +35,7 @@ public:
     void flush();
     // What damage that load() found cost, if it found any, so that the player is told before play goes on.
     // Its lost keys are those whose values the keys that were kept do not tell.
-    const std::optional<SaveFile::Damage>& damage() const { return cost; }
+    const std::optional<SaveFile::Damage>& damage() const { return file.damageSaid(); }
 
     // Why the last flush failed; nothing once one has gone through.
     std::optional<SaveFile::Failure> failing() const { return file.failing(); }
@@ -59,7 +59,6 @@ private:
     GameState written; // Only its numbers and flags count.
     std::set<const void*> erased;
     SaveFile file;
-    std::optional<SaveFile::Damage> cost;
     bool loaded = false;
     bool cleared = false;
 };
