@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace kestrow {
 
@@ -18,6 +20,11 @@ WriteFailure failureOf(const std::error_code& error) {
     case EPERM: return WriteFailure::ReadOnly;
     default: return WriteFailure::Other;
     }
+}
+
+void waitBeforeLook(int look) {
+    constexpr std::chrono::milliseconds FirstWait{50};
+    std::this_thread::sleep_for(FirstWait * look);
 }
 
 std::error_code lastError() {

@@ -12,6 +12,11 @@ namespace kestrow {
 enum class WriteFailure { Other, DiskFull, ReadOnly };
 WriteFailure failureOf(const std::error_code& error);
 
+// A read that fails may pass: it is looked at this many times in all, with a longer wait before each.
+inline constexpr int Looks = 4;
+// Waits before the look of that number, counting from 0, which does not wait.
+void waitBeforeLook(int look);
+
 // The system's error of the call that just failed.
 std::error_code lastError();
 

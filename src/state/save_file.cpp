@@ -11,20 +11,15 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <memory>
 #include <set>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 namespace kestrow {
 namespace fs = std::filesystem;
 namespace {
 
-// A read that fails is tried this many times in all, with a longer wait before each.
-constexpr int Looks = 4;
-constexpr std::chrono::milliseconds FirstWait{50};
 // What every database file begins with.
 constexpr std::uintmax_t HeaderSize = 100;
 
@@ -530,8 +525,7 @@ const SaveFile::Rows& SaveFile::read(const std::vector<std::string>& wanted) {
     std::string trouble;
     bool damagedBefore = false;
     for (int look = 0; look < Looks; ++look) {
-        if (look > 0)
-            std::this_thread::sleep_for(FirstWait * look);
+        waitBeforeLook(look);
         std::error_code error;
         const bool exists = fs::exists(file, error);
         if (error) {

@@ -13,12 +13,10 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <utility>
 
 namespace kestrow {
@@ -26,9 +24,6 @@ namespace {
 
 // Many times the size of a file with every achievement: anything larger is not the game's.
 constexpr std::size_t LargestFile = 64 * 1024;
-// A read that fails at the launch is tried this many times in all, with a longer wait before each.
-constexpr int Looks = 4;
-constexpr std::chrono::milliseconds FirstWait{50};
 
 // A line as the game writes it: an id and a number, and nothing else.
 std::optional<std::pair<std::string, double>> parse(const std::string& line) {
@@ -107,8 +102,7 @@ bool LocalGameService::closeAchievements() {
 void LocalGameService::load() {
     std::string trouble;
     for (int attempt = 0; attempt < Looks; ++attempt) {
-        if (attempt > 0)
-            std::this_thread::sleep_for(FirstWait * attempt);
+        waitBeforeLook(attempt);
         if (std::optional<Found> found = look(trouble)) {
             if (const std::string damage = take(std::move(*found)); !damage.empty())
                 store(damage);
