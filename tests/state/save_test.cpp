@@ -103,10 +103,19 @@ protected:
     }
     long warnings() const { return std::ranges::count(log.str(), '\n'); }
     // A save as the game writes it, holding this gold and a key that the game does not know.
-    void writeSave(int gold) {
+    // Closes the save and leaves its folder empty.
+    void emptyFolder() {
         store.reset();
         for (const auto& entry : fs::directory_iterator(folder.path()))
             fs::remove_all(entry);
+    }
+    // As emptyFolder(), with nothing said yet, for the next case of a test.
+    void startAfresh() {
+        log.str("");
+        emptyFolder();
+    }
+    void writeSave(int gold) {
+        emptyFolder();
         kestrow::writeSave(folder.path(), GameState{.TotalGold = gold});
         SaveFile(folder.path(), console).write({{"stranger", "?"}}, false);
     }
@@ -229,10 +238,7 @@ TEST_F(Save, ADamagedFileSaysInOneLineWhichKeysTookTheirDefaults) {
     } cases[] = {{"y", false}, {"\xff", false}, {"\xff", true}};
     for (const auto& [damaged, indexToo] : cases) {
         SCOPED_TRACE(std::string(indexToo ? "the index too, " : "") + damaged);
-        log.str("");
-        store.reset();
-        for (const auto& entry : fs::directory_iterator(folder.path()))
-            fs::remove_all(entry);
+        startAfresh();
         kestrow::writeSave(folder.path(),
                            GameState{.TotalGold = 500, .TotalDiamonds = 40, .LevelsPlayed = 3});
         runSql(file, "UPDATE save SET value = 'null' WHERE key = 'levelsplayed'");
@@ -266,10 +272,7 @@ TEST_F(Save, ADamagedFileSaysInOneLineWhichKeysTookTheirDefaults) {
 TEST_F(Save, ARowThatCannotBeReadCostsOnlyItsOwnValue) {
     for (const char* key : {"attackcpdecreasepurchased", "totaldiamonds", "vantre1storycomplete"}) {
         SCOPED_TRACE(key);
-        log.str("");
-        store.reset();
-        for (const auto& entry : fs::directory_iterator(folder.path()))
-            fs::remove_all(entry);
+        startAfresh();
         GameState before = seasonedState();
         before.TotalGold = 1'000'000;
         before.TotalDiamonds = 40;
@@ -530,10 +533,7 @@ TEST_F(Save, DamageToTheFirstPageIsToldAndKeptAsFound) {
     };
     for (const auto& [what, byte, bit, damage] : cases) {
         SCOPED_TRACE(what);
-        log.str("");
-        store.reset();
-        for (const auto& entry : fs::directory_iterator(folder.path()))
-            fs::remove_all(entry);
+        startAfresh();
         kestrow::writeSave(folder.path(), before);
         std::string flipped = bytesOf(file);
         const std::size_t offset = byte(flipped);
