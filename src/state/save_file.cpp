@@ -144,9 +144,11 @@ public:
         Columns columns;
         while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
             columns.clear();
+            // By its length: a NUL inside a column would end it early as a C string, and hide damage.
             for (int column = 0; column < sqlite3_column_count(statement); ++column) {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                columns.emplace_back(text ? text : "");
+                const auto length = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+                columns.emplace_back(text ? std::string(text, length) : "");
             }
             visit(std::as_const(columns));
         }
@@ -343,10 +345,13 @@ bool writable(const fs::path& file) {
     return probe >= 0;
 }
 
-// Whether the bytes are UTF-8, as SQLite's text is meant to be.
+// Whether the bytes are text as a flush writes it: UTF-8, as SQLite's text is meant to be, with no NUL in it,
+// which is what a torn write leaves behind.
 bool isText(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead == 0)
+            return false;
         const std::size_t length = lead < 0x80         ? 1
                                    : lead >> 5 == 0x6  ? 2
                                    : lead >> 4 == 0xe  ? 3
@@ -542,13 +547,13 @@ const SaveFile::Rows& SaveFile::read(const std::vector<std::string>& wanted) {
         try {
             Finding finding = lookAt(file, wanted);
             // A key or a value that is not text, which only damage makes, would trip any other reader of the
-            // save, so it is not carried on.
+            // save, or read as a shorter one, so it is not carried on.
             if (finding.rows &&
                 std::erase_if(*finding.rows,
                               [](const auto& row) { return !isText(row.first) || !isText(row.second); }) >
                     0 &&
                 finding.damage.empty())
-                finding.damage = "a key in it is not text";
+                finding.damage = "a key or a value in it is not text";
             // Damage is believed only when a second look finds it too.
             if (!finding.damage.empty() && !std::exchange(damagedBefore, true))
                 continue;

@@ -153,8 +153,10 @@ std::map<std::string, std::string> shown(Platform& platform) {
 TEST(GameService, ADamagedLineCostsOnlyThatLineAndTheFileAsFoundIsKept) {
     const TempFolder folder;
     const std::filesystem::path file = folder.path() / "achievements.txt";
+    using namespace std::string_literals;
     const std::string found = "award0 0.25\naward13 nan\naward14 1\naward4 0.5\naward5 inf\naward6 1e999\n"
-                              "award7\naward15 0.5x\n\naward19 0.75 more\naward4 0.25\naward13 0.125";
+                              "award7\naward15 0.5x\n\naward19 0.75 more\naward4 0.25\naward13 0.125\n"
+                              "award15\0 1\naward6 0\0\0"s;
     std::ofstream(file) << found;
     Browser device;
     std::ostringstream log;
@@ -168,7 +170,8 @@ TEST(GameService, ADamagedLineCostsOnlyThatLineAndTheFileAsFoundIsKept) {
         EXPECT_EQ(percents.at("award14"), "100%");
         EXPECT_EQ(percents.at("award19"), "0%");
         EXPECT_EQ(std::ranges::count(log.str(), '\n'), 1) << log.str();
-        EXPECT_THAT(log.str(), testing::HasSubstr("lines 2, 5, 6, 7, 8, 10"));
+        EXPECT_EQ(percents.at("award15"), "0%");
+        EXPECT_THAT(log.str(), testing::HasSubstr("lines 2, 5, 6, 7, 8, 10, 13, 14 are damaged"));
         EXPECT_EQ(contents(file.string() + ".damaged-1"), found);
         platform.service->report("award19", 0.5);
     }

@@ -176,7 +176,10 @@ TEST_F(Save, ADamagedValueGetsItsDefaultAndTheFileAsFoundIsKept) {
                                                           {"healthitemsarray", "[1,2,3,[4]]"},
                                                           {"characterbattlearray", "[[1,2"},
                                                           {"characterlevelarray", levels("-50")},
-                                                          {"characterlevelarray", levels("13")}}) {
+                                                          {"characterlevelarray", levels("13")},
+                                                          // As a torn write leaves them: zeros inside.
+                                                          {"totaldiamonds", std::string{'1', '\0', '1', '9'}},
+                                                          {"totaldiamonds", std::string("1019\0\0", 6)}}) {
         store.reset();
         SaveFile(folder.path(), console)
             .write({{key, value}, {"totalgold", "77.0"}, {"stranger", "?"}}, true);
@@ -229,15 +232,16 @@ TEST_F(Save, ASaveCutShorterThanItsHeaderIsDamageAndAnEmptyOneAFirstLaunch) {
 }
 
 // A flipped byte in a key's name costs nothing while the index holds the key: the row that it names holds no
-// key that the game knows. Where the index has lost it too, in a name that is not text, the key takes its
-// default. Either way the name as damaged is not carried into the new save.
+// key that the game knows. Where the index has lost it too, in a name that is not text (not UTF-8, or with a
+// NUL in it), the key takes its default. Either way the name as damaged is not carried into the new save.
 TEST_F(Save, ADamagedFileSaysInOneLineWhichKeysTookTheirDefaults) {
+    using namespace std::string_view_literals;
     const struct {
-        const char* damaged;
+        std::string_view damaged;
         bool indexToo;
-    } cases[] = {{"y", false}, {"\xff", false}, {"\xff", true}};
+    } cases[] = {{"y"sv, false}, {"\xff"sv, false}, {"\xff"sv, true}, {"\0"sv, false}, {"\0"sv, true}};
     for (const auto& [damaged, indexToo] : cases) {
-        SCOPED_TRACE(std::string(indexToo ? "the index too, " : "") + damaged);
+        SCOPED_TRACE(std::string(indexToo ? "the index too, " : "") + testing::PrintToString(damaged));
         startAfresh();
         kestrow::writeSave(folder.path(),
                            GameState{.TotalGold = 500, .TotalDiamonds = 40, .LevelsPlayed = 3});

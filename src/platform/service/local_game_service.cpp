@@ -25,8 +25,11 @@ namespace {
 // Many times the size of a file with every achievement: anything larger is not the game's.
 constexpr std::size_t LargestFile = 64 * 1024;
 
-// A line as the game writes it: an id and a number, and nothing else.
+// A line as the game writes it: an id and a number, and nothing else. A NUL, which the game never writes, is
+// what a torn write leaves, and would make another id of a known one.
 std::optional<std::pair<std::string, double>> parse(const std::string& line) {
+    if (line.find('\0') != std::string::npos)
+        return std::nullopt;
     std::istringstream words(line);
     std::string achievement;
     std::string number;
