@@ -25,6 +25,10 @@ constexpr std::uintmax_t HeaderSize = 100;
 
 // The table as the game makes it. In a new file it takes page 2, and the index of its keys page 3.
 constexpr const char* CreateTable = "CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT)";
+constexpr std::uint32_t TablePage = 2;
+constexpr std::uint32_t IndexPage = 3;
+// The size of the pages of every file that the game makes: SQLite's own.
+constexpr std::uint32_t PageSize = 4096;
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
@@ -442,30 +446,20 @@ std::string firstPageAsMade(std::uint32_t pageSize, std::uint32_t pages) {
     return page;
 }
 
-// Where the first page is damaged, the pages after it may still hold the table whole. Every save that the
-// game makes has the table at page 2 and its index at page 3, so those pages are read again under a first
-// page as the game makes it. Only the game's own keys are taken from what that finds, since a damaged first
-// page cannot say what else the file held. Throws if the file cannot be read.
-std::optional<SaveFile::Rows> readUnderFirstPageAsMade(const fs::path& file,
-                                                       const std::vector<std::string>& wanted) {
-    std::string bytes = bytesOf(file);
-    // The page size that the header gives, if it is one that SQLite could have made: a power of two from 512
-    // to 65536, which the size of the file is a multiple of. Otherwise the size of every page the game makes.
-    std::uint32_t pageSize = 4096;
-    if (bytes.size() >= HeaderSize) {
-        const std::uint32_t given =
-            static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]);
-        const std::uint32_t size = given == 1 ? 65536 : given;
-        if (size >= 512 && (size & (size - 1)) == 0 && bytes.size() % size == 0)
-            pageSize = size;
-    }
-    const std::uint32_t pages = static_cast<std::uint32_t>(bytes.size() / pageSize);
-    if (pages < 2)
+// The pages after the first, read as `pageSize` bytes each under a first page as the game makes it. A file
+// cut short before the index's page gets a page of zeros in its place, since the schema names it: the table
+// is then read without the index.
+std::optional<SaveFile::Rows> readUnder(const std::string& bytes, std::uint32_t pageSize,
+                                        const std::vector<std::string>& wanted) {
+    const auto pages = static_cast<std::uint32_t>(bytes.size() / pageSize);
+    if (pages < TablePage)
         return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(pages) * pageSize);
-    bytes.replace(0, pageSize, firstPageAsMade(pageSize, pages));
+    const std::uint32_t made = std::max(pages, IndexPage);
+    std::string image = bytes.substr(0, static_cast<std::size_t>(pages) * pageSize);
+    image.resize(static_cast<std::size_t>(made) * pageSize, '\0');
+    image.replace(0, pageSize, firstPageAsMade(pageSize, made));
     try {
-        Database database(bytes);
+        Database database(image);
         std::string unread;
         SaveFile::Rows rows;
         for (auto&& [key, value] : readTable(database, wanted, unread))
@@ -479,6 +473,31 @@ std::optional<SaveFile::Rows> readUnderFirstPageAsMade(const fs::path& file,
             throw;
         return std::nullopt;
     }
+}
+
+// Where the first page is damaged, the pages after it may still hold the table whole. Every save that the
+// game makes has the table at page 2 and its index at page 3, so those pages are read again under a first
+// page as the game makes it. Only the game's own keys are taken from what that finds, since a damaged first
+// page cannot say what else the file held. Throws if the file cannot be read.
+std::optional<SaveFile::Rows> readUnderFirstPageAsMade(const fs::path& file,
+                                                       const std::vector<std::string>& wanted) {
+    const std::string bytes = bytesOf(file);
+    // The page size that the header gives, if it is one that SQLite could have made: a power of two from 512
+    // to 65536, which the size of the file is a multiple of. That size may be what is damaged, so where it
+    // reads nothing, the size of every page that the game makes is tried too.
+    std::vector<std::uint32_t> pageSizes;
+    if (bytes.size() >= HeaderSize) {
+        const std::uint32_t given =
+            static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]);
+        const std::uint32_t size = given == 1 ? 65536 : given;
+        if (size >= 512 && (size & (size - 1)) == 0 && bytes.size() % size == 0 && size != PageSize)
+            pageSizes.push_back(size);
+    }
+    pageSizes.push_back(PageSize);
+    for (const std::uint32_t pageSize : pageSizes)
+        if (std::optional<SaveFile::Rows> rows = readUnder(bytes, pageSize, wanted))
+            return rows;
+    return std::nullopt;
 }
 
 // Throws where SQLite cannot read the file for a reason that is not damage.

@@ -508,42 +508,62 @@ TEST_F(Save, NoBitFlippedInTheFirstPageCostsAValueOrTheNextSave) {
 }
 
 // Damage to the first page is told, and the file as found is kept aside and never written into; a bit that
-// only changes the case of a letter of the schema leaves a table that SQLite reads as it always did.
+// only changes the case of a letter of the schema leaves a table that SQLite reads as it always did. So is a
+// file cut short after its table's page, and a page size in the header that is not the file's, which the
+// size of the file may allow.
 TEST_F(Save, DamageToTheFirstPageIsToldAndKeptAsFound) {
+    static constexpr std::size_t Page = 4096;
     const GameState before = variedState();
     const TempFolder scratch;
     GameState copy = before;
     const SaveFile::Rows expected = SaveStore(copy, scratch.path(), console).snapshot();
+    using Harm = std::function<void(std::string&)>;
+    const auto flip = [](std::function<std::size_t(const std::string&)> byte, int bit) -> Harm {
+        return [byte, bit](std::string& bytes) {
+            const std::size_t offset = byte(bytes);
+            ASSERT_LT(offset, Page);
+            bytes[offset] = static_cast<char>(bytes[offset] ^ (1 << bit));
+        };
+    };
     const auto at = [](std::string_view text, std::size_t offset) {
         return [text, offset](const std::string& bytes) { return bytes.find(text) + offset; };
     };
     const auto fixed = [](std::size_t byte) { return [byte](const std::string&) { return byte; }; };
+    const auto pageSize = [](std::size_t size) -> Harm {
+        return [size](std::string& bytes) {
+            bytes[16] = static_cast<char>(size >> 8);
+            bytes[17] = static_cast<char>(size & 0xff);
+            bytes.resize((bytes.size() + size - 1) / size * size);
+        };
+    };
     const struct {
         const char* what;
-        std::function<std::size_t(const std::string&)> byte;
-        int bit;
+        Harm harm;
         bool damage;
     } cases[] = {
-        {"the count of the schema's rows", fixed(104), 1, true},
-        {"a letter of CREATE TABLE in another case", at("CREATE TABLE", 1), 5, false},
-        {"the kind of the table's schema row in another case", at("tablesavesave", 1), 5, false},
-        {"a letter of the column types in another case", at("TEXT PRIMARY", 2), 5, false},
-        {"the version that may write the file", fixed(18), 2, true},
-        {"the version that may read it", fixed(19), 1, true},
-        {"the words that open every database", fixed(3), 0, true},
-        {"the encoding of its text", fixed(59), 1, true},
-        {"a letter that SQLite cannot parse", at("CREATE TABLE", 0), 4, true},
-        {"the name of a column", at("key TEXT", 1), 2, true},
+        {"the count of the schema's rows", flip(fixed(104), 1), true},
+        {"a letter of CREATE TABLE in another case", flip(at("CREATE TABLE", 1), 5), false},
+        {"the kind of the table's schema row in another case", flip(at("tablesavesave", 1), 5), false},
+        {"a letter of the column types in another case", flip(at("TEXT PRIMARY", 2), 5), false},
+        {"the version that may write the file", flip(fixed(18), 2), true},
+        {"the version that may read it", flip(fixed(19), 1), true},
+        {"the words that open every database", flip(fixed(3), 0), true},
+        {"the encoding of its text", flip(fixed(59), 1), true},
+        {"a letter that SQLite cannot parse", flip(at("CREATE TABLE", 0), 4), true},
+        {"the name of a column", flip(at("key TEXT", 1), 2), true},
+        {"cut short after the table's page", [](std::string& bytes) { bytes.resize(2 * Page); }, true},
+        {"a page size of 512", pageSize(512), true},
+        {"a page size of 2048", pageSize(2048), true},
+        {"a page size of 8192", pageSize(8192), true},
     };
-    for (const auto& [what, byte, bit, damage] : cases) {
+    for (const auto& [what, harm, damage] : cases) {
         SCOPED_TRACE(what);
         startAfresh();
         kestrow::writeSave(folder.path(), before);
-        std::string flipped = bytesOf(file);
-        const std::size_t offset = byte(flipped);
-        ASSERT_LT(offset, 4096U);
-        flipped[offset] = static_cast<char>(flipped[offset] ^ (1 << bit));
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << flipped;
+        std::string harmed = bytesOf(file);
+        ASSERT_EQ(harmed.size(), 3 * Page);
+        harm(harmed);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << harmed;
 
         open();
         EXPECT_EQ(store->snapshot(), expected);
@@ -551,9 +571,9 @@ TEST_F(Save, DamageToTheFirstPageIsToldAndKeptAsFound) {
         if (damage && store->damage()) {
             EXPECT_FALSE(store->damage()->newGame);
             EXPECT_THAT(store->damage()->lost, testing::IsEmpty());
-            EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), flipped);
+            EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), harmed);
         }
-        EXPECT_EQ(bytesOf(file), flipped);
+        EXPECT_EQ(bytesOf(file), harmed);
         store->write(state.TotalGold = 5);
         store->flush();
         EXPECT_FALSE(store->failing());
