@@ -115,16 +115,21 @@ std::string DamageNotice::whatWasKept(const SaveFile::Damage& damage) {
     for (const std::string_view thing : Things)
         if (std::ranges::any_of(damage.lost, [&](const std::string& key) { return holding(key) == thing; }))
             lost.push_back(thing);
-    // Where the lost keys were told by the rest, or there were none, the player has lost nothing.
+    // Where the lost keys were told by the rest, or there were none, the player has lost nothing, unless
+    // what was kept may be older than the last play.
     if (lost.empty())
-        return "Some of it was damaged, but all of your progress in it is kept.";
+        return damage.mayBeOlder
+                   ? "Some of it was damaged. All that could be read is kept, but some of it may "
+                     "be older than your last play."
+                   : "Some of it was damaged, but all of your progress in it is kept.";
     const std::size_t kept = Things.size() - lost.size();
     if (kept == 0)
         return "None of your progress in it could be read, so it all starts over.";
     return std::string(kept * 2 >= Things.size() ? "Most" : "Some") +
            " of it could still be read: " + std::to_string(kept) + " of the " +
-           std::to_string(Things.size()) +
-           " parts of your progress are kept. Starting over: " + listOf(lost) + ".";
+           std::to_string(Things.size()) + " parts of your progress " + (kept == 1 ? "is" : "are") + " kept" +
+           (damage.mayBeOlder ? ", though some of what is kept may be older than your last play" : "") +
+           ". Starting over: " + listOf(lost) + ".";
 }
 
 std::string DamageNotice::whereItLies(const SaveFile::Damage& damage) {

@@ -206,6 +206,7 @@ private:
 struct Finding {
     std::optional<SaveFile::Rows> rows; // None where not even the values can be read.
     std::string damage;                 // What is wrong with the file; empty when nothing is.
+    bool mayBeOlder = false;            // Its index names rows that its table does not hold.
 };
 
 // A scan of the table stops at the first row that it cannot read, though the rows around it may read well,
@@ -323,6 +324,29 @@ SaveFile::Rows readTable(Database& database, const std::vector<std::string>& wan
     return found;
 }
 
+// Whether the index names a row that the table does not hold. Then the table may be older than its index, as
+// where a write of its page never reached the disk, and so may the values that it holds: the game cannot
+// tell which of the two is the older.
+bool indexNamesRowsNotHeld(Database& database) {
+    std::vector<std::string> named;
+    try {
+        database.each("SELECT rowid FROM save INDEXED BY sqlite_autoindex_save_1", {},
+                      [&](const Columns& row) { named.push_back(row.at(0)); });
+    } catch (const DatabaseError& error) {
+        if (!isDamage(error))
+            throw;
+    }
+    return std::ranges::any_of(named, [&](const std::string& rowid) {
+        try {
+            return database.text("SELECT count(*) FROM save NOT INDEXED WHERE rowid = ?", {rowid}) == "0";
+        } catch (const DatabaseError& error) {
+            if (!isDamage(error))
+                throw;
+            return false;
+        }
+    });
+}
+
 // Whether SQLite makes of the table the very one that the game makes: a plain table of two text columns keyed
 // by the first, with only the index of that key on it. Its text is read too, for a constraint that SQLite
 // keeps in no other account of the table, but as SQLite reads it, in whatever case its letters are.
@@ -416,6 +440,8 @@ Finding readAsFound(const fs::path& file, const std::vector<std::string>& wanted
         finding.damage = "its header lets SQLite only read it";
     if (!unread.empty())
         finding.damage = unread;
+    if (!finding.damage.empty())
+        finding.mayBeOlder = indexNamesRowsNotHeld(database);
     return finding;
 }
 
@@ -449,11 +475,10 @@ std::string firstPageAsMade(std::uint32_t pageSize, std::uint32_t pages) {
 // The pages after the first, read as `pageSize` bytes each under a first page as the game makes it. A file
 // cut short before the index's page gets a page of zeros in its place, since the schema names it: the table
 // is then read without the index.
-std::optional<SaveFile::Rows> readUnder(const std::string& bytes, std::uint32_t pageSize,
-                                        const std::vector<std::string>& wanted) {
+Finding readUnder(const std::string& bytes, std::uint32_t pageSize, const std::vector<std::string>& wanted) {
     const auto pages = static_cast<std::uint32_t>(bytes.size() / pageSize);
     if (pages < TablePage)
-        return std::nullopt;
+        return {};
     const std::uint32_t made = std::max(pages, IndexPage);
     std::string image = bytes.substr(0, static_cast<std::size_t>(pages) * pageSize);
     image.resize(static_cast<std::size_t>(made) * pageSize, '\0');
@@ -466,12 +491,12 @@ std::optional<SaveFile::Rows> readUnder(const std::string& bytes, std::uint32_t 
             if (std::ranges::count(wanted, key) > 0)
                 rows.emplace(key, std::move(value));
         if (rows.empty())
-            return std::nullopt;
-        return rows;
+            return {};
+        return {std::move(rows), "", indexNamesRowsNotHeld(database)};
     } catch (const DatabaseError& error) {
         if (!isDamage(error))
             throw;
-        return std::nullopt;
+        return {};
     }
 }
 
@@ -479,8 +504,7 @@ std::optional<SaveFile::Rows> readUnder(const std::string& bytes, std::uint32_t 
 // game makes has the table at page 2 and its index at page 3, so those pages are read again under a first
 // page as the game makes it. Only the game's own keys are taken from what that finds, since a damaged first
 // page cannot say what else the file held. Throws if the file cannot be read.
-std::optional<SaveFile::Rows> readUnderFirstPageAsMade(const fs::path& file,
-                                                       const std::vector<std::string>& wanted) {
+Finding readUnderFirstPageAsMade(const fs::path& file, const std::vector<std::string>& wanted) {
     const std::string bytes = bytesOf(file);
     // The page size that the header gives, if it is one that SQLite could have made: a power of two from 512
     // to 65536, which the size of the file is a multiple of. That size may be what is damaged, so where it
@@ -495,9 +519,9 @@ std::optional<SaveFile::Rows> readUnderFirstPageAsMade(const fs::path& file,
     }
     pageSizes.push_back(PageSize);
     for (const std::uint32_t pageSize : pageSizes)
-        if (std::optional<SaveFile::Rows> rows = readUnder(bytes, pageSize, wanted))
-            return rows;
-    return std::nullopt;
+        if (Finding under = readUnder(bytes, pageSize, wanted); under.rows)
+            return under;
+    return {};
 }
 
 // Throws where SQLite cannot read the file for a reason that is not damage.
@@ -515,8 +539,11 @@ Finding lookAt(const fs::path& file, const std::vector<std::string>& wanted) {
             throw;
         finding = {std::nullopt, error.what()};
     }
-    if (!finding.rows)
-        finding.rows = readUnderFirstPageAsMade(file, wanted);
+    if (!finding.rows) {
+        Finding under = readUnderFirstPageAsMade(file, wanted);
+        finding.rows = std::move(under.rows);
+        finding.mayBeOlder = under.mayBeOlder;
+    }
     return finding;
 }
 
@@ -580,6 +607,7 @@ const SaveFile::Rows& SaveFile::read(const std::vector<std::string>& wanted) {
             // then finds the damage again, and says so.
             if (!finding.damage.empty()) {
                 unsaid = finding.rows ? Harm::SomeValues : Harm::WholeFile;
+                mayBeOlder = finding.rows && finding.mayBeOlder;
                 notYetKept = true;
                 renew = true;
                 damageFound = finding.damage;
@@ -623,6 +651,9 @@ void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vec
         break;
     case Harm::SomeValues:
         reason = "the save is damaged (" + damageFound + "); its values are kept in a new save" +
+                 (mayBeOlder ? ", though some may be older than the last play, since its index names rows "
+                               "that its table does not hold"
+                             : "") +
                  (lost.empty() ? "" : ", but " + took) + back;
         break;
     case Harm::None:
@@ -633,7 +664,8 @@ void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vec
         break;
     }
     std::optional<fs::path> copy = reportDamage(reason);
-    said = Damage{harm == Harm::WholeFile, std::move(lost), std::move(copy)};
+    said = Damage{harm == Harm::WholeFile, std::move(lost), std::move(copy),
+                  harm == Harm::SomeValues && mayBeOlder};
 }
 
 std::optional<fs::path> SaveFile::reportDamage(const std::string& reason) {

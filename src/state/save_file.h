@@ -31,6 +31,7 @@ public:
         bool newGame = false;                      // Nothing in the file could be used.
         std::vector<std::string> lost;             // The keys that took their defaults, where it was not.
         std::optional<std::filesystem::path> copy; // The file as found, where it could be kept.
+        bool mayBeOlder = false;                   // Some of what was kept may be older than the last play.
     };
 
     // Throws if the folder cannot be made or opened, or if another copy of the game has it.
@@ -82,6 +83,7 @@ private:
     Harm unsaid = Harm::None;   // Found by the read, and not yet said.
     std::optional<Damage> said; // What the read found, once it has been said.
     std::string damageFound;    // What the read found wrong with the file.
+    bool mayBeOlder = false;    // And whether its table may be older than its index.
     bool renew = false;         // The next write makes a new file in place of this one.
     Rows found;                 // As last read, for the keys that the game does not know.
     std::optional<Failure> failure;

@@ -642,9 +642,12 @@ TEST(DamageNotice, CountsAndNamesWhatThePlayerSees) {
         everything.emplace_back(key);
     std::vector<std::string> most = everything;
     most.erase(most.begin(), most.begin() + UpgradeCount + 2);
+    std::vector<std::string> allButGold = everything;
+    std::erase(allButGold, "totalgold");
     const struct {
         std::vector<std::string> lost;
         std::string kept;
+        bool mayBeOlder = false;
     } cases[] = {
         {upgrades, "Most of it could still be read: 11 of the 12 parts of your progress are kept. Starting "
                    "over: upgrades."},
@@ -659,11 +662,26 @@ TEST(DamageNotice, CountsAndNamesWhatThePlayerSees) {
          "Some of it could still be read: 3 of the 12 parts of your progress are kept. Starting over: "
          "River Rush levels, Signs levels, Gold Rush levels, Showdown battles, your team, tonics, awards, "
          "the map's notes and the story."},
+        {allButGold,
+         "Some of it could still be read: 1 of the 12 parts of your progress is kept. Starting "
+         "over: your diamonds, River Rush levels, Signs levels, Gold Rush levels, Showdown battles, "
+         "your team, tonics, upgrades, awards, the map's notes and the story."},
         {everything, "None of your progress in it could be read, so it all starts over."},
+        // Where the table is older than its index, all that was read may still be older than the last play.
+        {{},
+         "Some of it was damaged. All that could be read is kept, but some of it may be older than your last "
+         "play.",
+         true},
+        {upgrades,
+         "Most of it could still be read: 11 of the 12 parts of your progress are kept, though some of what "
+         "is "
+         "kept may be older than your last play. Starting over: upgrades.",
+         true},
+        {everything, "None of your progress in it could be read, so it all starts over.", true},
     };
-    for (const auto& [lost, kept] : cases) {
+    for (const auto& [lost, kept, mayBeOlder] : cases) {
         SCOPED_TRACE(kept);
-        EXPECT_EQ(DamageNotice::whatWasKept({.lost = lost, .copy = {}}), kept);
+        EXPECT_EQ(DamageNotice::whatWasKept({.lost = lost, .copy = {}, .mayBeOlder = mayBeOlder}), kept);
     }
     EXPECT_EQ(DamageNotice::whatWasKept({.newGame = true, .lost = {}, .copy = {}}),
               "Nothing in it could be read, so this is a new game.");

@@ -613,6 +613,47 @@ TEST_F(Save, AKeyTakesNoValueOfAnotherKeysRowThatADamagedIndexLeadsTo) {
     EXPECT_THAT(store->damage()->lost, testing::ElementsAre("totalgold"));
 }
 
+// A write of the table's page that never reached the disk leaves the table older than its index, or the other
+// way round: the index names rows that the table does not hold. The values that the table holds are kept,
+// but the game cannot tell which page is the older, so it promises no more than that they may be older.
+TEST_F(Save, ATableThatItsIndexDisagreesWithKeepsItsValuesAndSaysTheyMayBeOlder) {
+    constexpr std::size_t Page = 4096;
+    const struct {
+        const char* what;
+        std::size_t olderPage;
+        int gold;
+        bool bought;
+    } cases[] = {{"the table older", 1, 900, false}, {"the index older", 2, 400, true}};
+    for (const auto& [what, olderPage, gold, bought] : cases) {
+        SCOPED_TRACE(what);
+        startAfresh();
+        kestrow::writeSave(folder.path(), GameState{.TotalGold = 900});
+        const std::string before = bytesOf(file);
+        ASSERT_EQ(before.size(), 3 * Page);
+        open();
+        state.TotalGold = 400;
+        state.purchased(Upgrade::CPPlus1) = true;
+        store->write(state.TotalGold, state.purchased(Upgrade::CPPlus1));
+        store->flush();
+        store.reset();
+        ASSERT_EQ(bytesOf(file).size(), 3 * Page);
+        overwrite(file, olderPage * Page, before.substr(olderPage * Page, Page));
+
+        open();
+        EXPECT_EQ(state.TotalGold, gold);
+        EXPECT_EQ(state.purchased(Upgrade::CPPlus1), bought);
+        ASSERT_TRUE(store->damage().has_value()) << log.str();
+        EXPECT_FALSE(store->damage()->newGame);
+        EXPECT_THAT(store->damage()->lost, testing::IsEmpty());
+        EXPECT_TRUE(store->damage()->mayBeOlder);
+        EXPECT_THAT(log.str(), HasSubstr("some may be older than the last play"));
+        store->flush();
+        open();
+        EXPECT_EQ(state.TotalGold, gold);
+        EXPECT_FALSE(store->damage().has_value());
+    }
+}
+
 // A damaged file keeps its name until the new save takes it: a launch that ends before its first flush leaves
 // it there for the next launch to find, tell again, and keep no second copy of.
 TEST_F(Save, ADamagedSaveIsToldAgainByALaunchAfterOneThatWroteNothing) {
