@@ -7,13 +7,20 @@
 namespace kestrow {
 namespace {
 
-std::string_view reason(SaveFile::Failure failure) {
-    switch (failure) {
-    case SaveFile::Failure::DiskFull: return "The disk is full. The game will try again.";
-    case SaveFile::Failure::ReadOnly: return "The save is read-only. The game will try again.";
+std::string_view reason(const SaveNotice::Unsaved& unsaved) {
+    switch (unsaved.failure) {
+    case SaveFile::Failure::DiskFull:
+        return unsaved.achievementsOnly
+                   ? "The disk is full: your achievements are not saved. The game will try "
+                     "again."
+                   : "The disk is full. The game will try again.";
+    case SaveFile::Failure::ReadOnly:
+        return unsaved.achievementsOnly ? "The achievements file is read-only. The game will try again."
+                                        : "The save is read-only. The game will try again.";
     case SaveFile::Failure::Other: break;
     }
-    return "The save could not be written. The game will try again.";
+    return unsaved.achievementsOnly ? "Your achievements could not be saved. The game will try again."
+                                    : "The save could not be written. The game will try again.";
 }
 
 // What the player sees of the save, in the player's words, in the order in which the notice names them.
@@ -72,22 +79,25 @@ SaveNotice::SaveNotice(Context& context)
       context(context) {}
 
 // The achievements kept beside the save are progress too, and fail for the same reasons.
-std::optional<SaveFile::Failure> SaveNotice::failing() const {
+std::optional<SaveNotice::Unsaved> SaveNotice::failing() const {
     if (const auto save = context.savedata1.failing())
-        return save;
-    return context.service->failing();
+        return Unsaved{*save, false};
+    if (const auto achievements = context.service->failing())
+        return Unsaved{*achievements, true};
+    return std::nullopt;
 }
 
 bool SaveNotice::hasNews() {
-    const std::optional<SaveFile::Failure> failure = failing();
-    if (failure.has_value() == unsaved)
+    const std::optional<Unsaved> unsaved = failing();
+    const std::optional<bool> news = unsaved ? std::optional(unsaved->achievementsOnly) : std::nullopt;
+    if (news == told)
         return false;
-    unsaved = failure.has_value();
+    told = news;
     Node& sign = banner.node();
-    sign["Unsaved"].visible = unsaved;
+    sign["Unsaved"].visible = unsaved.has_value();
     sign["Saved"].visible = !unsaved;
     sign["Title"].setText(unsaved ? "Progress Not Saved" : "Progress Saved");
-    sign["Words"].setText(unsaved ? reason(*failure) : "Everything is safe on the disk again.");
+    sign["Words"].setText(unsaved ? reason(*unsaved) : "Everything is safe on the disk again.");
     return true;
 }
 

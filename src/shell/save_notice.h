@@ -12,16 +12,24 @@ class SaveNotice {
 public:
     explicit SaveNotice(Context& context);
 
-    // Tells whether the flushes since the last frame have news, and makes the banner say it.
+    // What of the progress is not on the disk, and why.
+    struct Unsaved {
+        SaveFile::Failure failure;
+        bool achievementsOnly; // The save itself went through.
+    };
+
+    // Tells whether the flushes since the last frame have news, and makes the banner say it: that progress
+    // is not saved, that the save failed where only the achievements had, or the other way round, or that
+    // all is saved again.
     bool hasNews();
-    // Why progress is not on the disk, the save's reason before the achievements'; nothing once all of it is.
-    std::optional<SaveFile::Failure> failing() const;
+    // The save's failure before the achievements'; nothing once all of it is on the disk.
+    std::optional<Unsaved> failing() const;
 
     Banner banner;
 
 private:
     Context& context;
-    bool unsaved = false;
+    std::optional<bool> told; // While progress is not saved: whether the sign told of the achievements alone.
 };
 
 // Tells the player, over the main menu and before anything there can be touched, that the save was found

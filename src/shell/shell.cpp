@@ -146,7 +146,10 @@ void Shell::toggleExitMenu() {
                !context.service->showingAchievements()) {
         context.savedata1.flush();
         context.service->flush();
-        (*exitmenu)["Panel.Words"].setText(savenotice.failing() ? UnsavedExitWords : savedExitWords);
+        const std::optional<SaveNotice::Unsaved> unsaved = savenotice.failing();
+        (*exitmenu)["Panel.Words"].setText(!unsaved                    ? savedExitWords
+                                           : unsaved->achievementsOnly ? UnsavedAchievementsExitWords
+                                                                       : UnsavedExitWords);
         root.add(exitmenu);
     }
 }

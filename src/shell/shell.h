@@ -72,6 +72,8 @@ private:
     std::string savedExitWords; // As the layout has them.
     static constexpr std::string_view UnsavedExitWords =
         "Your latest progress could not be saved. If you leave now, it may be lost.";
+    static constexpr std::string_view UnsavedAchievementsExitWords =
+        "Your latest achievements could not be saved. If you leave now, they may be lost.";
     Music music;
     SignIn signIn;
     SaveNotice savenotice;

@@ -430,8 +430,10 @@ TEST(SaveNotice, StaysAboveTheScreenThatALevelLeavesFor) {
 }
 
 // The achievements kept beside the save are progress too, and are written as the map reports them on entry.
-TEST(SaveNotice, SaysSoWhenTheAchievementsCannotBeWrittenEither) {
+// Where only they fail, the sign says so, and not that the save failed.
+TEST(SaveNotice, SaysSoWhenTheAchievementsCannotBeWritten) {
     GameState save = seasonedState();
+    save.TotalGold = 5000;
     save.AwardCounterArray[static_cast<std::size_t>(Award::MenuItemsClicked)] = 3;
     TestGame game(save);
     {
@@ -439,9 +441,26 @@ TEST(SaveNotice, SaysSoWhenTheAchievementsCannotBeWrittenEither) {
         game.openMap();
         game->frames(1);
         ASSERT_TRUE(game.showing("SaveNotice.Unsaved"));
-        EXPECT_EQ(game.text("SaveNotice.Words"), "The disk is full. The game will try again.");
+        EXPECT_EQ(game.text("SaveNotice.Words"),
+                  "The disk is full: your achievements are not saved. The game will try again.");
         EXPECT_FALSE(game->context().savedata1.failing()) << "the save itself went through";
+        // Now the save fails too, which is news.
+        game.seconds(12);
+        const FailingWrites saveFull(FailingWrites::Call::Write, ENOSPC);
+        for (const char* control : {"GotoStore", "StoreMenu.Health1", "StoreBG.Purchase"})
+            game->tap(control);
+        game->frames(1);
+        ASSERT_TRUE(game.showing("SaveNotice.Unsaved"));
+        EXPECT_EQ(game.text("SaveNotice.Words"), "The disk is full. The game will try again.");
     }
+    // The save goes through, and the achievements wait for the map's next report.
+    game.seconds(12);
+    game->tap("StoreBG.Purchase");
+    game->frames(1);
+    ASSERT_TRUE(game.showing("SaveNotice.Unsaved"));
+    EXPECT_EQ(game.text("SaveNotice.Words"),
+              "The disk is full: your achievements are not saved. The game will try again.");
+    game->back();
     game.seconds(12);
     go(game, "StageSelect.MainMenu");
     go(game, "StartGame");
@@ -542,8 +561,10 @@ TEST(SaveNotice, TheExitDialogPromisesNoAchievementsThatWereNotKept) {
         game.openMap();
         game->frames(1);
         EXPECT_TRUE(game.showing("SaveNotice.Unsaved"));
+        EXPECT_EQ(game.text("SaveNotice.Words"),
+                  "Your achievements could not be saved. The game will try again.");
         EXPECT_FALSE(game->context().savedata1.failing()) << "the save itself went through";
-        EXPECT_THAT(askToLeave(game), testing::HasSubstr("could not be saved"));
+        EXPECT_THAT(askToLeave(game), testing::StartsWith("Your latest achievements could not be saved."));
         failing.reset();
         EXPECT_THAT(askToLeave(game), testing::StartsWith("Your progress is saved."));
         std::ifstream in(file);
