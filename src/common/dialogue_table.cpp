@@ -29,12 +29,12 @@ DialogueTable loadDialogueTable(const Assets& assets, const std::string& name) {
     for (std::string row; std::getline(rows, row);) {
         std::vector<std::string> columns = columnsOf(row);
         const std::string where = file + ", line " + std::to_string(table.size() + 1);
+        const std::string has =
+            where + " has " + std::to_string(columns.size()) + (columns.size() == 1 ? " column" : " columns");
         if (columns.size() != 2 && columns.size() != 3)
-            throw std::runtime_error(where + " has " + std::to_string(columns.size()) +
-                                     " columns, not 2 or 3");
+            throw std::runtime_error(has + ", not 2 or 3");
         if (width != 0 && columns.size() != width)
-            throw std::runtime_error(where + " has " + std::to_string(columns.size()) +
-                                     " columns, and line 1 " + std::to_string(width));
+            throw std::runtime_error(has + ", and line 1 " + std::to_string(width));
         width = columns.size();
         if (width == 2)
             table.push_back({std::move(columns[0]), std::move(columns[1])});

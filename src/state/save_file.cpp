@@ -530,7 +530,8 @@ Finding lookAt(const fs::path& file, const std::vector<std::string>& wanted) {
     // flush leaves one: it is what is left of a save.
     std::error_code unknown;
     if (const std::uintmax_t size = fs::file_size(file, unknown); !unknown && size > 0 && size < HeaderSize)
-        return {std::nullopt, "it is cut short, to " + std::to_string(size) + " bytes"};
+        return {std::nullopt,
+                "it is cut short, to " + std::to_string(size) + (size == 1 ? " byte" : " bytes")};
     Finding finding;
     try {
         finding = readAsFound(file, wanted);

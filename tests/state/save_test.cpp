@@ -224,6 +224,9 @@ TEST_F(Save, ASaveCutShorterThanItsHeaderIsDamageAndAnEmptyOneAFirstLaunch) {
         EXPECT_EQ(state.TotalGold, 0);
         store->flush();
         EXPECT_EQ(warnings(), size == 0 ? 0 : 1) << log.str();
+        if (size > 0) {
+            EXPECT_THAT(log.str(), HasSubstr(size == 1 ? "to 1 byte)" : "bytes)"));
+        }
         EXPECT_EQ(fs::exists(file.string() + ".damaged-1"), size > 0);
         if (size > 0) {
             EXPECT_EQ(bytesOf(file.string() + ".damaged-1"), whole.substr(0, size));

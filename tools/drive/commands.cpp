@@ -90,7 +90,7 @@ Json run(Driver& driver, const std::string& line) {
         const int count = frameCount(words[0]);
         if (const int run = driver.frames(count); run < count && !driver.quitting())
             throw std::runtime_error("asked to end after " + std::to_string(run) + " of " + words[0] +
-                                     " frames");
+                                     (count == 1 ? " frame" : " frames"));
     } else if (is("press", 2))
         driver.press(toPoint(words));
     else if (is("move", 2))
