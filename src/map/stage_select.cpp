@@ -64,12 +64,11 @@ void StageSelect::OnBackPress() {
 }
 
 // A box left open would come back with its level no longer selected, for the shell clears the selection as
-// the map comes back; and what the store and the team menu showed may no longer hold after a level.
+// the map comes back. The store and the team menu keep what they showed, as the back key leaves them: a
+// purchase checks the balance when it is pressed, not when it was offered.
 void StageSelect::handleLeft() {
     stopDragging();
-    SSInfo->detach();
-    StoreMenuBox.putAway();
-    charactercardselectmenu.putAway();
+    closeOverlays();
 }
 
 bool StageSelect::overlaid() const {

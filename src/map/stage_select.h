@@ -17,7 +17,7 @@ public:
 
     void everyFrame() override;
     void OnBackPress() override;
-    // Puts away all that was open, so that the map comes back as one that the player can use.
+    // Closes what was open as the back key does, so that the map comes back with nothing open.
     void handleLeft() override;
 
     // Opens the markers, roads and characters that the diamonds now held have earned.

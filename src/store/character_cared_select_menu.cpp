@@ -58,11 +58,6 @@ void CharacterCaredSelectMenu::forgetProgress() {
     ResetUpgrades();
 }
 
-void CharacterCaredSelectMenu::putAway() {
-    RemovePurchaseMenu();
-    close();
-}
-
 void CharacterCaredSelectMenu::everyFrame() {
     const std::size_t hero = cards.current();
     cards.showStats(hero);

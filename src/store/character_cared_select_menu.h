@@ -11,10 +11,9 @@ public:
 
     // Attaches it on top of the map, on the card and with the dialog that it was left with.
     void open(Node& map);
+    // Its own button, the back key and leaving the map: it keeps its card and its dialog.
     void close() { menu->detach(); }
     bool showing() const { return menu->attached(); }
-    // When the map is left: closes it with no dialog left in it, on the card that it was left with.
-    void putAway();
     // After a data reset: makes it look as in a new game.
     void forgetProgress();
 

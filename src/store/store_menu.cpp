@@ -71,11 +71,6 @@ void StoreMenu::forgetProgress() {
     ItemTabSelect();
 }
 
-void StoreMenu::putAway() {
-    RemovePurchaseMenu();
-    CloseStoreMenu();
-}
-
 void StoreMenu::everyFrame() {
     const GameState& state = context.state;
     StoreBG["GoldCount"].setText(std::to_string(state.TotalGold));

@@ -14,11 +14,9 @@ public:
 
     // Attaches it on top of the map, as it was left.
     void open(Node& map);
-    // For the back key: it keeps its tab and its selection.
+    // For the back key, and when the map is left: it keeps its tab, its selection and its notice.
     void close() { menu->detach(); }
     bool showing() const { return menu->attached(); }
-    // When the map is left: closes it as its own button does, with no notice left in it.
-    void putAway();
     // After a data reset: makes it look as in a new game.
     void forgetProgress();
 

@@ -1,4 +1,5 @@
 #include "map/info_box.h"
+#include "platform/numbers.h"
 #include "support/campaign.h"
 
 #include <gmock/gmock.h>
@@ -167,8 +168,50 @@ TEST(MapBackKey, ClosesWhatIsOpenBeforeItAsksToExit) {
     EXPECT_TRUE(game.showing("ExitConfirmationMenu"));
 }
 
-// Whatever was open as the map went, the map that comes back has nothing of its own open: the back key asks
-// to leave the game at once, and the store and the team menu open on their first page with no notice in them.
+// What the store shows of its own: the tab, the selection with its price line, and the notice.
+std::string storeLook(TestGame& game) {
+    std::string look;
+    const auto add = [&](std::string_view part) {
+        if (!part.empty())
+            look.append(look.empty() ? "" : " | ").append(part);
+    };
+    for (const std::string tab : {"ItemTab", "CharTab", "AwardsTab"})
+        if (game.showing("StoreMenu." + tab + ".Open"))
+            add(tab);
+    for (const std::string text : {"DescriptionBox.Text", "DescriptionBox.AwardCount", "Cost"})
+        if (game.showing("StoreBG." + text))
+            add(game.text("StoreBG." + text));
+    for (const std::string widget :
+         {"Gold2", "Diamond2", "Purchase", "PurchasedText", "LockedText", "RewardText"})
+        if (game.showing("StoreBG." + widget))
+            add(widget);
+    for (const std::string panel : {"ItemPurchase", "ApprenticeUpgrade", "AwardsMenu"})
+        if (const Node* mark = game->find("StoreMenu." + panel + ".Highlight"))
+            add(panel + " marked at " + decimal(mark->x) + ", " + decimal(mark->y));
+    if (game.showing("StoreLackofFundsNotice"))
+        add("notice");
+    return look;
+}
+
+// What the team menu shows of its own: the hero on the enlarged card in the middle, and the dialog.
+std::string teamLook(TestGame& game) {
+    const Node* middle = nullptr;
+    for (int card = 1; card <= static_cast<int>(HeroCount); ++card) {
+        const Node& each = game->node("CharacterCaredSelectMenu.Card" + std::to_string(card));
+        if (!middle || each.scaleX > middle->scaleX)
+            middle = &each;
+    }
+    std::string look = (*middle)["Name"].text();
+    if (game.showing("TeamUpgradeConfirmationMenu"))
+        look += " | asks to level up " + game.text("TeamUpgradeConfirmationMenu.CharName");
+    if (game.showing("TeamUpgradeLackofDiamondsNotice"))
+        look += " | " + game.text("TeamUpgradeLackofDiamondsNotice.NoticeText");
+    return look;
+}
+
+// Whatever was open as the map went, the map that comes back has nothing of its own open, so the back key
+// asks to leave the game at once. The store and the team menu were closed as the back key closes them: they
+// open again as they were left, notices and dialogs and all, and what they offered is bought by a press.
 TEST(MapReturn, BringsBackNothingThatWasOpen) {
     const auto tapAll = [](std::initializer_list<const char*> paths) {
         return [paths](TestGame& game) {
@@ -192,41 +235,92 @@ TEST(MapReturn, BringsBackNothingThatWasOpen) {
         game->tap("PauseScreen.ExitStage");
         game.waitForCurtain();
     };
+    // A scene that stands before the level plays first.
+    const auto through = [&](const char* marker) {
+        return [&back, marker](TestGame& game) {
+            enterLevel(game, marker);
+            back(game);
+            game->tap("PauseScreen.ExitStage");
+            game.waitForCurtain();
+        };
+    };
+    const auto onAnUpgrade = [&](TestGame& game) {
+        tapAll({"GotoStore", "StoreMenu.CharTab", "CPPlus1"})(game);
+        ASSERT_TRUE(game.showing("StoreBG.Purchase"));
+    };
+    const auto withANotice = [&](TestGame& game) {
+        tapAll({"GotoStore", "StoreMenu.Health1", "StoreBG.Purchase"})(game);
+        ASSERT_TRUE(game.showing("StoreLackofFundsNotice"));
+    };
+    const auto onCard = [](int card, const char* dialog) {
+        return [card, dialog](TestGame& game) {
+            game->tap("OpenTeamSelect");
+            for (int slide = 1; slide < card; ++slide) {
+                game->tap("CharacterCaredSelectMenu.Right");
+                game.seconds(0.4);
+            }
+            game->tap("PurchaseUpgrade");
+            ASSERT_TRUE(game.showing(dialog));
+        };
+    };
+    const auto both = [](auto first, auto second) {
+        return [=](TestGame& game) {
+            first(game);
+            second(game);
+        };
+    };
+    const auto buyTheUpgrade = tapAll({"GotoStore", "StoreBG.Purchase"});
+    const auto levelUp = tapAll({"OpenTeamSelect", "TeamUpgradeConfirmationMenu.Yes"});
+    const struct Overlay {
+        const char* clip;
+        const char* opener;
+        std::string (*look)(TestGame&);
+    } overlays[] = {{"StoreMenu", "GotoStore", storeLook},
+                    {"CharacterCaredSelectMenu", "OpenTeamSelect", teamLook}};
+    constexpr const char* Confirmation = "TeamUpgradeConfirmationMenu";
+    constexpr const char* Notice = "TeamUpgradeLackofDiamondsNotice";
+
     const struct {
         const char* what;
         std::function<void(TestGame&)> open;
+        bool closedByBack;
         std::function<void(TestGame&)> away;
+        std::function<void(TestGame&)> buy = {};
     } cases[] = {
-        {"a box, by the main menu", tapAll({"Stage1"}), byTheMainMenu},
-        {"a box closed by its button", tapAll({"Stage1", "CloseInfo"}), byTheMainMenu},
-        {"a box, by a level", tapAll({"PicStage1"}), byCatchMe},
-        {"the store, with a notice and on its awards",
-         [&](TestGame& game) {
-             tapAll({"GotoStore", "StoreMenu.Health1", "StoreBG.Purchase"})(game);
-             ASSERT_TRUE(game.showing("StoreLackofFundsNotice"));
-             game->tap("StoreMenu.AwardsTab");
-         },
-         byTheMainMenu},
-        {"the store put away on its awards",
-         [&](TestGame& game) {
-             tapAll({"GotoStore", "StoreMenu.AwardsTab"})(game);
-             back(game);
-         },
-         byCatchMe},
-        {"the team menu put away with a notice",
-         [&](TestGame& game) {
-             tapAll({"OpenTeamSelect", "PurchaseUpgrade"})(game);
-             ASSERT_TRUE(game.showing("TeamUpgradeLackofDiamondsNotice"));
-             back(game);
-         },
-         byCatchMe},
+        {"a box, by the main menu", tapAll({"Stage1"}), false, byTheMainMenu},
+        {"a box closed by its button", tapAll({"Stage1", "CloseInfo"}), false, byTheMainMenu},
+        {"a box, by Catch Me", tapAll({"PicStage1"}), false, byCatchMe},
+        {"the store left open on its awards with a notice",
+         both(withANotice, tapAll({"StoreMenu.AwardsTab"})), false, byTheMainMenu},
+        {"the store on an award", tapAll({"GotoStore", "StoreMenu.AwardsTab", "Award3"}), true,
+         through("ProspectStage1")},
+        {"the store on an upgrade, by the main menu", onAnUpgrade, true, byTheMainMenu, buyTheUpgrade},
+        {"the store on an upgrade, by a level", onAnUpgrade, true, through("Stage1"), buyTheUpgrade},
+        {"the team menu asking, by the main menu", onCard(1, Confirmation), true, byTheMainMenu, levelUp},
+        {"the team menu asking, by a battle", onCard(2, Confirmation), true, through("BattleStageRandom3"),
+         levelUp},
+        // Malcolm, on the sixth card, costs 4.
+        {"the team menu with a notice", onCard(6, Notice), true, byCatchMe},
+        {"both, by a scene", both(withANotice, onCard(1, Confirmation)), true, through("PicStage5"), levelUp},
     };
-    for (const auto& [what, open, away] : cases) {
+    for (const auto& [what, open, closedByBack, away, buy] : cases) {
         SCOPED_TRACE(what);
-        TestGame game(openWorld());
+        GameState save = openWorld();
+        save.TotalDiamonds = 3;
+        // No award pays back what a purchase spends.
+        for (auto& tiers : save.AwardCompletionArray)
+            tiers.fill(1);
+        TestGame game(save);
         game.openMap();
         open(game);
+        std::vector<std::pair<const Overlay*, std::string>> left;
+        for (const Overlay& overlay : overlays)
+            if (game.showing(overlay.clip))
+                left.emplace_back(&overlay, overlay.look(game));
+        if (closedByBack)
+            back(game);
         away(game);
+
         ASSERT_TRUE(game.showing("StageSelect"));
         for (const char* overlay : {"SSInfo", "StoreMenu", "CharacterCaredSelectMenu"})
             EXPECT_FALSE(game.showing(overlay)) << overlay;
@@ -234,13 +328,16 @@ TEST(MapReturn, BringsBackNothingThatWasOpen) {
         EXPECT_TRUE(game.showing("ExitConfirmationMenu"));
         back(game);
 
-        game->tap("GotoStore");
-        EXPECT_TRUE(game.showing("StoreMenu.ItemTab.Open"));
-        EXPECT_FALSE(game.showing("StoreMenu.AwardsTab.Open"));
-        EXPECT_FALSE(game.showing("StoreLackofFundsNotice"));
-        back(game);
-        game->tap("OpenTeamSelect");
-        EXPECT_FALSE(game.showing("TeamUpgradeLackofDiamondsNotice"));
+        for (const auto& [overlay, look] : left) {
+            game->tap(overlay->opener);
+            EXPECT_EQ(overlay->look(game), look) << overlay->clip;
+            back(game);
+        }
+        if (buy) {
+            const int diamonds = game.state().TotalDiamonds;
+            buy(game);
+            EXPECT_LT(game.state().TotalDiamonds, diamonds);
+        }
     }
 }
 
