@@ -7,20 +7,22 @@
 namespace kestrow {
 namespace {
 
-std::string_view reason(const SaveNotice::Unsaved& unsaved) {
+std::string_view what(const SaveNotice::Unsaved& unsaved) {
     switch (unsaved.failure) {
     case SaveFile::Failure::DiskFull:
-        return unsaved.achievementsOnly
-                   ? "The disk is full: your achievements are not saved. The game will try "
-                     "again."
-                   : "The disk is full. The game will try again.";
+        return unsaved.achievementsOnly ? "The disk is full: your achievements are not saved."
+                                        : "The disk is full.";
     case SaveFile::Failure::ReadOnly:
-        return unsaved.achievementsOnly ? "The achievements file is read-only. The game will try again."
-                                        : "The save is read-only. The game will try again.";
+        return unsaved.achievementsOnly ? "The achievements file is read-only." : "The save is read-only.";
     case SaveFile::Failure::Other: break;
     }
-    return unsaved.achievementsOnly ? "Your achievements could not be saved. The game will try again."
-                                    : "The save could not be written. The game will try again.";
+    return unsaved.achievementsOnly ? "Your achievements could not be saved."
+                                    : "The save could not be written.";
+}
+
+// Every flush tries again.
+std::string reason(const SaveNotice::Unsaved& unsaved) {
+    return std::string(what(unsaved)) + " The game will try again.";
 }
 
 // What the player sees of the save, in the player's words, in the order in which the notice names them.

@@ -608,7 +608,7 @@ const SaveFile::Rows& SaveFile::read(const std::vector<std::string>& wanted) {
             // then finds the damage again, and says so.
             if (!finding.damage.empty()) {
                 unsaid = finding.rows ? Harm::SomeValues : Harm::WholeFile;
-                mayBeOlder = finding.rows && finding.mayBeOlder;
+                mayBeOlder = finding.mayBeOlder;
                 notYetKept = true;
                 renew = true;
                 damageFound = finding.damage;
@@ -665,8 +665,7 @@ void SaveFile::sayDamage(const std::vector<std::string>& damaged, const std::vec
         break;
     }
     std::optional<fs::path> copy = reportDamage(reason);
-    said = Damage{harm == Harm::WholeFile, std::move(lost), std::move(copy),
-                  harm == Harm::SomeValues && mayBeOlder};
+    said = Damage{harm == Harm::WholeFile, std::move(lost), std::move(copy), mayBeOlder};
 }
 
 std::optional<fs::path> SaveFile::reportDamage(const std::string& reason) {
